@@ -1,0 +1,29 @@
+#pragma once
+
+// Subcommands of lexibor-list. Each takes the arguments after its own name and returns the
+// process exit status; output goes to stdout, errors to stderr.
+
+#include <span>
+#include <string>
+
+namespace lexibor::tool {
+
+using Arguments = std::span<const std::string>;
+
+// list_commands.cpp: create, check, merge, import, export, words
+int runCreate(Arguments arguments);
+int runCheck(Arguments arguments);
+int runMerge(Arguments arguments);
+int runImport(Arguments arguments);
+int runExport(Arguments arguments);
+int runWords(Arguments arguments);
+
+// guess_command.cpp: guess noun|adjective|verb
+int runGuess(Arguments arguments);
+
+// word_commands.cpp: numeral, ordinal, decline
+int runNumeral(Arguments arguments);
+int runOrdinal(Arguments arguments);
+int runDecline(Arguments arguments);
+
+} // namespace lexibor::tool

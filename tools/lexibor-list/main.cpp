@@ -1,0 +1,54 @@
+// lexibor-list: the command-line companion of Lexibor, for scripting, checking and batch work.
+
+#include "commands.h"
+
+#include <array>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    int (*run)(lexibor::tool::Arguments);
+};
+
+constexpr std::array commands{
+    Command{"create", "create FILE", lexibor::tool::runCreate},
+    Command{"check", "check FILE", lexibor::tool::runCheck},
+    Command{"merge", "merge INTO FROM", lexibor::tool::runMerge},
+    Command{"import", "import FILE CSV", lexibor::tool::runImport},
+    Command{"export", "export FILE", lexibor::tool::runExport},
+    Command{"words", "words FILE", lexibor::tool::runWords},
+    Command{"guess", "guess noun|adjective|verb WORD [options]", lexibor::tool::runGuess},
+    Command{"numeral", "numeral NUMBER LABEL", lexibor::tool::runNumeral},
+    Command{"ordinal", "ordinal NUMBER LABEL", lexibor::tool::runOrdinal},
+    Command{"decline", "decline adjective|pronoun WORD LABEL", lexibor::tool::runDecline},
+};
+
+int printUsage() {
+    std::cerr << "usage: lexibor-list COMMAND ARGUMENTS\ncommands:\n";
+    for (const Command& command : commands) {
+        std::cerr << "  " << command.usage << '\n';
+    }
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return printUsage();
+    }
+    const std::vector<std::string> arguments(argv + 2, argv + argc);
+    for (const Command& command : commands) {
+        if (command.name == argv[1]) {
+            return command.run(arguments);
+        }
+    }
+    std::cerr << "lexibor-list: unknown command '" << argv[1] << "'\n";
+    return printUsage();
+}
