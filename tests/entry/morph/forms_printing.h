@@ -3,6 +3,7 @@
 // Test helpers for the form records: building a record from texts in field order, and readable
 // failure messages (one "Name=text" per field, Cyrillic as is).
 
+#include "entry/morph/adjective_forms.h"
 #include "entry/morph/noun_forms.h"
 
 #include <array>
@@ -38,6 +39,10 @@ void printFields(const Record& record, const std::array<Field<Record>, N>& field
 
 inline void PrintTo(const NounForms& forms, std::ostream* out) {
     testing::printFields(forms, nounFields, out);
+}
+
+inline void PrintTo(const AdjectiveForms& forms, std::ostream* out) {
+    testing::printFields(forms, adjectiveFields, out);
 }
 
 } // namespace lexibor::morph
