@@ -10,12 +10,12 @@ namespace lexibor::app {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     QMdiArea* mdiArea() const { return mdiArea_; }
 
-private:
+  private:
     QMdiArea* mdiArea_;
 };
 

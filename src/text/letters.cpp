@@ -83,7 +83,9 @@ UChar32 foldedFirst(std::string_view text) {
     return u_foldCase(codePoint, U_FOLD_CASE_DEFAULT);
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 } // namespace
 
@@ -115,7 +117,9 @@ std::string_view letterAt(std::string_view text, std::size_t position) {
     return text.substr(start, nextOffset(text, start) - start);
 }
 
-std::string_view lastLetter(std::string_view text) { return lastLetters(text, 1); }
+std::string_view lastLetter(std::string_view text) {
+    return lastLetters(text, 1);
+}
 
 std::string toLower(std::string_view text) {
     return mapLetters(text, [](UChar32 c) { return u_tolower(c); });
@@ -156,9 +160,8 @@ bool isOneOf(std::string_view letter, std::string_view letters) {
         return false;
     }
     bool found = false;
-    forEachCodePoint(letters, [&](UChar32 c) {
-        found = found || u_foldCase(c, U_FOLD_CASE_DEFAULT) == wanted;
-    });
+    forEachCodePoint(
+        letters, [&](UChar32 c) { found = found || u_foldCase(c, U_FOLD_CASE_DEFAULT) == wanted; });
     return found;
 }
 

@@ -48,7 +48,8 @@ TEST(Letters, TestsLetterMembershipIgnoringCase) {
 }
 
 TEST(Letters, SurvivesInvalidUtf8) {
-    const std::string broken = "a\xff\xfe" "b";
+    const std::string broken = "a\xff\xfe"
+                               "b";
     EXPECT_EQ(letterCount(broken), 4u);
     EXPECT_EQ(lastLetter(broken), "b");
     EXPECT_EQ(dropLast(broken, 3), "a");

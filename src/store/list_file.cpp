@@ -1,0 +1,205 @@
+#include "store/list_file.h"
+
+#include "store/connection_setup.h"
+#include "store/schema.h"
+#include "text/letters.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <system_error>
+
+namespace lexibor::store {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool hasVersionMarker(const Database& database, std::string_view schema = "main") {
+    Statement query =
+        database.prepare("SELECT Version AS Vok FROM " + std::string(schema) + ".Settings");
+    return query.step() && text::equalsIgnoringCase(query.text(0), kVersionMarker);
+}
+
+void requireList(const Database& database, std::string_view schema = "main") {
+    if (!hasVersionMarker(database, schema)) {
+        throw StoreError(SQLITE_NOTADB, database.path().string() + " is not a vocabulary list.");
+    }
+}
+
+Database openKeyed(const fs::path& path, Database::Mode mode) {
+    Database database(path, mode, kListKey);
+    registerListFunctions(database.handle());
+    return database;
+}
+
+// Opens an existing list so that files attached to it may be created (the engine gives attached
+// files the main file's open mode), and confirms it is a list before anything can write to it.
+Database openExistingList(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        throw StoreError(SQLITE_CANTOPEN, path.string() + " does not exist.");
+    }
+    Database database = openKeyed(path, Database::Mode::Create);
+    requireList(database);
+    return database;
+}
+
+// Stamps the header fields a copy does not carry over: the list mark and the collator version.
+void stampHeader(Database& database, std::string_view schema) {
+    const std::string prefix = "PRAGMA " + std::string(schema) + ".";
+    database.execute(prefix + "application_id = " + std::to_string(kApplicationId));
+    database.execute(prefix + "user_version = " + std::to_string(collatorVersion()));
+}
+
+// Indexes over Russian text are ordered by the collator; another ICU may order differently.
+void reindexIfCollatorChanged(Database& database) {
+    if (database.queryInteger("PRAGMA user_version").value_or(0) != collatorVersion()) {
+        database.execute("REINDEX RUSSIAN");
+        stampHeader(database, "main");
+    }
+}
+
+bool tableExists(const Database& database, std::string_view name) {
+    Statement exists = database.prepare(
+        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    return exists.bind(1, name).step();
+}
+
+void dropScratchTables(Database& database) {
+    for (const std::string_view table : scratchTables()) {
+        if (tableExists(database, table)) {
+            database.execute("DROP TABLE " + std::string(table));
+        }
+    }
+}
+
+// A path beside `target` for building its replacement.
+fs::path siblingWorkFile(const fs::path& target, std::string_view purpose) {
+    fs::path work = target;
+    work += ".";
+    work += purpose;
+    fs::remove(work);
+    fs::path journal = work;
+    journal += "-journal";
+    fs::remove(journal);
+    return work;
+}
+
+// Moves a finished file into place, replacing the target in one step.
+void moveIntoPlace(const fs::path& work, const fs::path& target) {
+    std::error_code error;
+    fs::rename(work, target, error);
+    if (error) {
+        fs::remove(work);
+        throw StoreError(SQLITE_CANTOPEN,
+                         "cannot replace " + target.string() + ": " + error.message());
+    }
+}
+
+// Runs `write(workPath)` and moves the result over `target`; the work file never survives.
+template <typename Writer> void replaceWith(const fs::path& target, Writer&& write) {
+    const fs::path work = siblingWorkFile(target, "new");
+    try {
+        write(work);
+    } catch (...) {
+        fs::remove(work);
+        throw;
+    }
+    moveIntoPlace(work, target);
+}
+
+void exportInto(Database& source, const fs::path& target) {
+    Statement attach = source.prepare("ATTACH DATABASE ?1 AS target KEY ?2");
+    attach.bind(1, target.string()).bind(2, kListKey).run();
+    try {
+        source.execute("SELECT sqlcipher_export('target')");
+        stampHeader(source, "target");
+    } catch (...) {
+        source.execute("DETACH DATABASE target");
+        throw;
+    }
+    source.execute("DETACH DATABASE target");
+}
+
+} // namespace
+
+FileCheck classifyOpenError(const StoreError& error) {
+    return (error.code() & 0xFF) == SQLITE_BUSY || (error.code() & 0xFF) == SQLITE_LOCKED
+               ? FileCheck::InUse
+               : FileCheck::NotAList;
+}
+
+FileCheck checkListFile(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return FileCheck::NotAList;
+    }
+    try {
+        const Database database = openKeyed(path, Database::Mode::ReadWrite);
+        return hasVersionMarker(database) ? FileCheck::Valid : FileCheck::NotAList;
+    } catch (const StoreError& failure) {
+        return classifyOpenError(failure);
+    }
+}
+
+void buildNewList(const fs::path& path, const Progress& progress) {
+    constexpr int maximum = 34;
+    constexpr int advances = 33;
+    const std::vector<std::string> statements = buildStatements();
+    if (progress) {
+        progress(0, maximum);
+    }
+    replaceWith(path, [&](const fs::path& work) {
+        Database database = openKeyed(work, Database::Mode::Create);
+        TransactionGuard transaction(database);
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            database.execute(statements[i]);
+            if (progress) {
+                progress(static_cast<int>(advances * (i + 1) / statements.size()), maximum);
+            }
+        }
+        stampHeader(database, "main");
+        transaction.commit();
+    });
+}
+
+void compactList(const fs::path& source, const fs::path& target) {
+    Database database = openExistingList(source);
+    replaceWith(target, [&](const fs::path& work) { exportInto(database, work); });
+}
+
+void repairList(const fs::path& path) {
+    Database database = openExistingList(path);
+    database.execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
+    Statement integrity = database.prepare("PRAGMA integrity_check");
+    while (integrity.step()) {
+        // The rows name what is damaged; the fresh copy below leaves the damage behind.
+    }
+    replaceWith(path, [&](const fs::path& work) {
+        exportInto(database, work);
+        requireList(openKeyed(work, Database::Mode::ReadWrite));
+    });
+}
+
+OpenList::OpenList(const fs::path& path) : database_(openKeyed(path, Database::Mode::ReadWrite)) {
+    database_.execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA foreign_keys = ON");
+    requireList(database_); // before any write lock: a file that is not a list stays untouched
+    // Taking the write lock once keeps it for as long as the list is open.
+    database_.execute("BEGIN EXCLUSIVE");
+    reindexIfCollatorChanged(database_);
+    dropScratchTables(database_);
+    database_.execute("COMMIT");
+    beginPending();
+}
+
+void OpenList::beginPending() {
+    database_.execute("BEGIN");
+}
+
+void OpenList::save() {
+    if (database_.inTransaction()) {
+        database_.execute("COMMIT");
+    }
+    beginPending();
+}
+} // namespace lexibor::store

@@ -1,0 +1,66 @@
+#pragma once
+
+// A list file as a whole: checking that a file is a list, building a new one, opening it
+// exclusively with a transaction always pending, saving, merging another list into it,
+// compacting and repairing. No operation here ever modifies a file that is not a list, and a
+// file is only ever replaced by a complete new one moved into place.
+
+#include "store/sqlite.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+namespace lexibor::store {
+
+// Reports a long operation's progress: `value` steps done of `maximum`.
+using Progress = std::function<void(int value, int maximum)>;
+
+enum class FileCheck { Valid, NotAList, InUse };
+
+// Whether the file is a list: it opens with the list key and its Settings row carries the version
+// marker (in any letter case). A file locked by another program is InUse. Reads only.
+FileCheck checkListFile(const std::filesystem::path& path);
+
+// The check's verdict for an error raised while opening or reading a file.
+FileCheck classifyOpenError(const StoreError& error);
+
+// Builds a new, empty list at `path` (replacing any file there only once the new list is
+// complete). Progress runs to 33 of 34.
+void buildNewList(const std::filesystem::path& path, const Progress& progress = {});
+
+// Copies a list into a new, compacted file at `target` (replaced atomically).
+void compactList(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Checks the list's integrity and rewrites it through a fresh copy moved into its place.
+// Throws when the file is not a list or the copy cannot be made; the file is then unchanged.
+void repairList(const std::filesystem::path& path);
+
+// The open list: held exclusively, with a transaction pending from open to close.
+class OpenList {
+  public:
+    // Opens a list; throws StoreError when it is not a list (SQLITE_NOTADB) or is in use
+    // (SQLITE_BUSY). Leftover quiz scratch tables are dropped.
+    explicit OpenList(const std::filesystem::path& path);
+    OpenList(const OpenList&) = delete;
+    OpenList& operator=(const OpenList&) = delete;
+    // Closing without close(true) discards everything since the last save.
+    ~OpenList() = default;
+
+    Database& database() { return database_; }
+    const std::filesystem::path& path() const { return database_.path(); }
+
+    // Commits the pending changes and begins a new transaction.
+    void save();
+    // Merges every word of another list into this one, after saving this list's pending
+    // changes. The words get new keys after the highest key here, in the other list's order,
+    // and land all together or not at all. Returns the number of words merged.
+    int merge(const std::filesystem::path& other, const Progress& progress = {});
+
+  private:
+    void beginPending();
+
+    Database database_;
+};
+
+} // namespace lexibor::store

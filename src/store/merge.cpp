@@ -1,0 +1,135 @@
+// Merging another list into the open list.
+
+#include "store/list_file.h"
+#include "store/schema.h"
+#include "text/letters.h"
+
+#include <sqlite3.h>
+
+#include <map>
+#include <string>
+
+namespace lexibor::store {
+namespace fs = std::filesystem;
+
+namespace {
+
+// "INSERT INTO main.T (Word_ID, a, b …) SELECT ?1, a, b … FROM other.T WHERE Word_ID = ?2":
+// copies one word's row under its new key, column by column of the same name.
+std::string copyRowStatement(const TableDefinition& table) {
+    std::string columns;
+    for (const Column& column : table.columns) {
+        if (column.kind != ColumnKind::AutoKey && column.kind != ColumnKind::Key) {
+            columns += ", " + std::string(column.name);
+        }
+    }
+    const std::string name(table.name);
+    return "INSERT INTO main." + name + " (Word_ID" + columns + ") SELECT ?1" + columns +
+           " FROM other." + name + " WHERE Word_ID = ?2";
+}
+
+// Attaches the other list for the duration of the merge and puts the open list back into its
+// pending transaction afterwards, whatever happened.
+class AttachedList {
+  public:
+    AttachedList(Database& database, const fs::path& path) : database_(database) {
+        Statement attach = database_.prepare("ATTACH DATABASE ?1 AS other KEY ?2");
+        attach.bind(1, path.string()).bind(2, kListKey).run();
+    }
+    AttachedList(const AttachedList&) = delete;
+    AttachedList& operator=(const AttachedList&) = delete;
+    ~AttachedList() {
+        try {
+            database_.execute("DETACH DATABASE other");
+        } catch (const StoreError&) {
+            // The connection stays usable; the attachment ends when the list closes.
+        }
+        try {
+            database_.execute("BEGIN");
+        } catch (const StoreError&) {
+            // Already inside a transaction: nothing to begin.
+        }
+    }
+
+  private:
+    Database& database_;
+};
+
+// One reusable copy statement per word class with a detail table.
+std::map<std::string, Statement, std::less<>> detailCopiers(const Database& database) {
+    std::map<std::string, Statement, std::less<>> copiers;
+    for (const TableDefinition& table : listTables()) {
+        if (!table.relation.empty()) {
+            copiers.emplace(std::string(table.name), database.prepare(copyRowStatement(table)));
+        }
+    }
+    return copiers;
+}
+
+void requireAttachedList(const Database& database, const fs::path& path) {
+    Statement version = database.prepare("SELECT Version FROM other.Settings");
+    if (!version.step() || !text::equalsIgnoringCase(version.text(0), kVersionMarker)) {
+        throw StoreError(SQLITE_NOTADB, path.string() + " is not a vocabulary list.");
+    }
+}
+
+void copyWord(Statement& copier, std::int64_t newKey, std::int64_t oldKey) {
+    copier.bind(1, newKey).bind(2, oldKey).run();
+    copier.reset();
+}
+
+} // namespace
+
+int OpenList::merge(const fs::path& other, const Progress& progress) {
+    std::error_code error;
+    if (fs::equivalent(other, path(), error)) {
+        throw StoreError(SQLITE_MISUSE, "A list cannot be merged into itself.");
+    }
+    // Checked before attaching: attaching a missing file would create it.
+    switch (checkListFile(other)) {
+    case FileCheck::Valid:
+        break;
+    case FileCheck::InUse:
+        throw StoreError(SQLITE_BUSY, other.string() + " is in use by another program.");
+    case FileCheck::NotAList:
+        throw StoreError(SQLITE_NOTADB, other.string() + " is not a vocabulary list.");
+    }
+    const std::int64_t base = std::max<std::int64_t>(
+        0, database_.queryInteger("SELECT MAX(Word_ID) FROM Master").value_or(0));
+    save(); // the open list's pending changes are kept whatever the merge does
+    database_.execute("COMMIT");
+
+    AttachedList attached(database_, other);
+    requireAttachedList(database_, other);
+
+    const int count =
+        static_cast<int>(database_.queryInteger("SELECT COUNT(*) FROM other.Master").value_or(0));
+    if (progress && count > 0) {
+        progress(0, count);
+    }
+
+    int merged = 0;
+    TransactionGuard transaction(database_);
+    {
+        Statement words =
+            database_.prepare("SELECT Word_ID, WordType FROM other.Master ORDER BY Word_ID");
+        Statement master = database_.prepare(copyRowStatement(listTables()[0]));
+        auto details = detailCopiers(database_);
+        while (words.step()) {
+            const std::int64_t oldKey = words.integer(0);
+            const std::int64_t newKey = base + merged + 1;
+            copyWord(master, newKey, oldKey);
+            if (const auto detail = details.find(words.text(1)); detail != details.end()) {
+                copyWord(detail->second, newKey, oldKey);
+            }
+            ++merged;
+            if (progress) {
+                progress(merged, count);
+            }
+        }
+    }
+    transaction.commit();
+    return merged;
+}
+
+} // namespace lexibor::store

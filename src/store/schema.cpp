@@ -1,0 +1,149 @@
+#include "store/schema.h"
+
+#include <array>
+
+namespace lexibor::store {
+namespace {
+
+using enum ColumnKind;
+
+constexpr std::array masterColumns{
+    Column{"Word_ID", AutoKey},
+    Column{"Russian", Text, 50},
+    Column{"English", Text, 50},
+    Column{"WordType", Text, 20},
+};
+
+constexpr std::array nounColumns{
+    Column{"Word_ID", Key},      Column{"AccSing", Text, 50}, Column{"DatSing", Text, 50},
+    Column{"GenSing", Text, 50}, Column{"PreSing", Text, 50}, Column{"InsSing", Text, 50},
+    Column{"NomPlur", Text, 50}, Column{"AccPlur", Text, 50}, Column{"DatPlur", Text, 50},
+    Column{"GenPlur", Text, 50}, Column{"PrePlur", Text, 50}, Column{"InsPlur", Text, 50},
+    Column{"Usage", Text, 50},   Column{"Gender", Int16},     Column{"Animate", Int16},
+    Column{"Declension", Int16}, Column{"Singular", Int16},
+};
+
+constexpr std::array adjectiveColumns{
+    Column{"Word_ID", Key},       Column{"Comp", Text, 50},     Column{"Super", Text, 50},
+    Column{"Usage", Text, 50},    Column{"ShortMas", Text, 50}, Column{"ShortFem", Text, 50},
+    Column{"ShortNeu", Text, 50}, Column{"ShortPlu", Text, 50}, Column{"Type", Int16},
+};
+
+constexpr std::array verbColumns{
+    Column{"Word_ID", Key},       Column{"Ya", Text, 50},       Column{"Ty", Text, 50},
+    Column{"Him", Text, 50},      Column{"My", Text, 50},       Column{"Vy", Text, 50},
+    Column{"Oni", Text, 50},      Column{"PastMale", Text, 50}, Column{"PastFem", Text, 50},
+    Column{"PastNeut", Text, 50}, Column{"PastPlur", Text, 50}, Column{"ActPre", Text, 50},
+    Column{"ActPast", Text, 50},  Column{"PasPre", Text, 50},   Column{"PasPast", Text, 50},
+    Column{"Imper1", Text, 50},   Column{"Imper2", Text, 50},   Column{"Usage", Text, 50},
+    Column{"Adverb", Text, 50},   Column{"Partner", Text, 50},  Column{"Perfect", Int16},
+    Column{"Reflex", Int16},
+};
+
+constexpr std::array prepositionColumns{
+    Column{"Word_ID", Key},     Column{"Mul", Int16},       Column{"NomEng", Text, 50},
+    Column{"AccEng", Text, 50}, Column{"DatEng", Text, 50}, Column{"GenEng", Text, 50},
+    Column{"InsEng", Text, 50}, Column{"PreEng", Text, 50},
+};
+
+constexpr std::array feedbackColumns{
+    Column{"TestType", Text, 15},
+    Column{"Question", Text, 50},
+    Column{"Response", Text, 50},
+    Column{"Answer", Text, 50},
+};
+
+constexpr std::array resultsColumns{
+    Column{"TestType", Text, 15},
+    Column{"TestNum", Int32},
+    Column{"TestCorr", Int32},
+};
+
+constexpr std::array settingsColumns{
+    Column{"Version", Text, 10},
+    Column{"TestNum", Int32},
+};
+
+constexpr std::array tables{
+    TableDefinition{"Master", masterColumns, ""},
+    TableDefinition{"Noun", nounColumns, "MasNoun"},
+    TableDefinition{"Adjective", adjectiveColumns, "MasAdj"},
+    TableDefinition{"Verb", verbColumns, "MasVerb"},
+    TableDefinition{"Preposition", prepositionColumns, "MasPrep"},
+    TableDefinition{"Feedback", feedbackColumns, ""},
+    TableDefinition{"Results", resultsColumns, ""},
+    TableDefinition{"Settings", settingsColumns, ""},
+};
+
+constexpr std::array<std::string_view, 4> scratch{"Test1", "Guess", "ProGuess", "Pronoun"};
+
+std::string columnDefinition(const Column& column, std::string_view relation) {
+    const std::string name(column.name);
+    switch (column.kind) {
+    case AutoKey:
+        return name + " INTEGER PRIMARY KEY AUTOINCREMENT";
+    case Key:
+        return name + " INTEGER PRIMARY KEY CONSTRAINT " + std::string(relation) +
+               " REFERENCES Master (Word_ID) ON DELETE CASCADE";
+    case Text:
+        return name + " TEXT COLLATE RUSSIAN CHECK (length(" + name +
+               ") <= " + std::to_string(column.size) + ")";
+    case Int16:
+        return name + " INTEGER CHECK (" + name + " BETWEEN -32768 AND 32767)";
+    case Int32:
+        return name + " INTEGER CHECK (" + name + " BETWEEN -2147483648 AND 2147483647)";
+    }
+    return name;
+}
+
+std::string createTableStatement(const TableDefinition& table) {
+    std::string sql = "CREATE TABLE " + std::string(table.name) + " (";
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        sql += (i == 0 ? "" : ", ") + columnDefinition(table.columns[i], table.relation);
+    }
+    return sql + ")";
+}
+
+} // namespace
+
+std::span<const TableDefinition> listTables() {
+    return tables;
+}
+
+const TableDefinition* detailTableFor(std::string_view wordType) {
+    for (const TableDefinition& table : tables) {
+        if (!table.relation.empty() && table.name == wordType) {
+            return &table;
+        }
+    }
+    return nullptr;
+}
+
+const Column* findColumn(const TableDefinition& table, std::string_view name) {
+    for (const Column& column : table.columns) {
+        if (column.name == name) {
+            return &column;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> buildStatements() {
+    std::vector<std::string> statements;
+    for (const TableDefinition& table : tables) {
+        statements.push_back(createTableStatement(table));
+    }
+    // The list editor's orders: by Russian (then English, class), by English, by class.
+    statements.emplace_back("CREATE INDEX MasterByRussian ON Master (Russian, English, WordType)");
+    statements.emplace_back("CREATE INDEX MasterByEnglish ON Master (English)");
+    statements.emplace_back("CREATE INDEX MasterByWordType ON Master (WordType)");
+    statements.emplace_back("INSERT INTO Settings (Version, TestNum) VALUES ('" +
+                            std::string(kVersionMarker) + "', 0)");
+    return statements;
+}
+
+std::span<const std::string_view> scratchTables() {
+    return scratch;
+}
+
+} // namespace lexibor::store

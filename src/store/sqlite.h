@@ -1,0 +1,113 @@
+#pragma once
+
+// A small RAII layer over the SQLCipher C API: one Database per connection, Statements that bind
+// parameters by position, and a guard that rolls back a transaction it did not see committed.
+// Every failure becomes a StoreError carrying the engine's message.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace lexibor::store {
+
+class StoreError : public std::runtime_error {
+  public:
+    StoreError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    int code() const { return code_; }
+
+  private:
+    int code_;
+};
+
+class Statement {
+  public:
+    Statement(sqlite3* database, std::string_view sql);
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    // Parameters are numbered from 1, as in the engine.
+    Statement& bind(int index, std::string_view text);
+    Statement& bind(int index, std::int64_t number);
+    Statement& bind(int index, std::optional<std::int64_t> number);
+    Statement& bindNull(int index);
+
+    // Runs one step; true while a row is available.
+    bool step();
+    // Runs to completion, ignoring any rows.
+    void run();
+    // Makes the statement ready to run again, keeping nothing bound.
+    void reset();
+
+    int columnCount() const;
+    std::string columnName(int column) const;
+    bool isNull(int column) const;
+    // A null column reads as empty text or zero.
+    std::string text(int column) const;
+    std::int64_t integer(int column) const;
+
+  private:
+    sqlite3* database_ = nullptr;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+class Database {
+  public:
+    enum class Mode { ReadWrite, Create };
+
+    // Opens (or with Mode::Create creates) the file keyed with `key`. Nothing is read yet: a wrong
+    // key or a file that is no database shows at the first statement.
+    Database(const std::filesystem::path& path, Mode mode, std::string_view key);
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    // Runs one or more statements that take no parameters.
+    void execute(std::string_view sql);
+    Statement prepare(std::string_view sql) const;
+    // The first column of the first row, or nullopt when there is no row.
+    std::optional<std::int64_t> queryInteger(std::string_view sql) const;
+
+    std::int64_t lastInsertId() const;
+    int changes() const;
+    bool inTransaction() const;
+    sqlite3* handle() const { return handle_; }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    void close() noexcept;
+
+    sqlite3* handle_ = nullptr;
+    std::filesystem::path path_;
+};
+
+// Rolls back on destruction unless commit() was called. Used for work that must land whole.
+class TransactionGuard {
+  public:
+    explicit TransactionGuard(Database& database);
+    TransactionGuard(const TransactionGuard&) = delete;
+    TransactionGuard& operator=(const TransactionGuard&) = delete;
+    ~TransactionGuard();
+
+    void commit();
+
+  private:
+    Database& database_;
+    bool done_ = false;
+};
+
+// Text of an SQL string literal with quotes doubled, for the few statements (ATTACH) whose file
+// name and key the engine only takes as expressions. Values are still bound where possible.
+std::string quoteLiteral(std::string_view text);
+
+} // namespace lexibor::store

@@ -1,0 +1,186 @@
+#include "store/list_file.h"
+#include "store/schema.h"
+#include "support/list_fixture.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+
+namespace lexibor::store {
+namespace {
+
+using lexibor::testing::addWord;
+using lexibor::testing::fileBytes;
+using lexibor::testing::TempDir;
+using lexibor::testing::writeFile;
+
+// A plain, unencrypted SQLite file with a Settings table that looks right.
+void writePlainSqlite(const std::filesystem::path& path) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(path.c_str(), &handle);
+    sqlite3_exec(handle,
+                 "CREATE TABLE Settings (Version TEXT, TestNum INTEGER);"
+                 "INSERT INTO Settings VALUES ('VeR1AaA', 0);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(handle);
+}
+
+// A keyed list whose Settings row is edited (or whose table is dropped) after the build.
+void writeListWithSettings(const std::filesystem::path& path, std::string_view statement) {
+    buildNewList(path);
+    Database database(path, Database::Mode::ReadWrite, kListKey);
+    database.execute(statement);
+}
+
+struct ValidityCase {
+    const char* name;
+    void (*make)(const std::filesystem::path&);
+    FileCheck expected;
+};
+
+const ValidityCase validityCases[] = {
+    {"fresh list", [](const auto& p) { buildNewList(p); }, FileCheck::Valid},
+    {"marker in other case",
+     [](const auto& p) { writeListWithSettings(p, "UPDATE Settings SET Version = 'ver1aaa'"); },
+     FileCheck::Valid},
+    {"other version text",
+     [](const auto& p) { writeListWithSettings(p, "UPDATE Settings SET Version = 'VeR2AaA'"); },
+     FileCheck::NotAList},
+    {"no Settings table", [](const auto& p) { writeListWithSettings(p, "DROP TABLE Settings"); },
+     FileCheck::NotAList},
+    {"empty Settings table",
+     [](const auto& p) { writeListWithSettings(p, "DELETE FROM Settings"); }, FileCheck::NotAList},
+    {"wrong key",
+     [](const auto& p) {
+         Database database(p, Database::Mode::Create, "another password");
+         database.execute("CREATE TABLE Settings (Version TEXT); INSERT INTO Settings "
+                          "VALUES ('VeR1AaA')");
+     },
+     FileCheck::NotAList},
+    {"empty file", [](const auto& p) { writeFile(p, ""); }, FileCheck::NotAList},
+    {"random bytes",
+     [](const auto& p) {
+         std::string bytes;
+         for (int i = 0; i < 8192; ++i) {
+             bytes += static_cast<char>((i * 7919 + 13) % 251);
+         }
+         writeFile(p, bytes);
+     },
+     FileCheck::NotAList},
+    {"plain SQLite file", writePlainSqlite, FileCheck::NotAList},
+    {"text file", [](const auto& p) { writeFile(p, "Russian,English\nкот,cat\n"); },
+     FileCheck::NotAList},
+};
+
+TEST(ListFile, ChecksWhetherAFileIsAListAndNeverChangesIt) {
+    for (const ValidityCase& testCase : validityCases) {
+        TempDir dir;
+        const auto path = dir / "candidate.mdb";
+        testCase.make(path);
+        const std::string before = fileBytes(path);
+        EXPECT_EQ(checkListFile(path), testCase.expected) << testCase.name;
+        EXPECT_EQ(fileBytes(path), before) << testCase.name;
+        if (testCase.expected == FileCheck::NotAList) {
+            EXPECT_THROW(OpenList{path}, StoreError) << testCase.name;
+            EXPECT_THROW(repairList(path), StoreError) << testCase.name;
+            EXPECT_EQ(fileBytes(path), before) << testCase.name;
+        }
+    }
+    TempDir dir;
+    EXPECT_EQ(checkListFile(dir / "missing.mdb"), FileCheck::NotAList);
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing.mdb"));
+}
+
+// Runs `hold` in a child process that keeps the list open until the parent has checked.
+template <typename Check>
+void whileHeldByAnotherProcess(const std::filesystem::path& path, Check&& check) {
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        OpenList held(path);
+        char byte = 1;
+        (void)!write(ready[1], &byte, 1);
+        (void)!read(release[0], &byte, 1);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    check();
+    (void)!write(release[1], &byte, 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) {
+        close(fd);
+    }
+}
+
+TEST(ListFile, AListOpenInAnotherProcessIsInUse) {
+    TempDir dir;
+    const auto path = dir / "held.mdb";
+    buildNewList(path);
+    whileHeldByAnotherProcess(path, [&] {
+        EXPECT_EQ(checkListFile(path), FileCheck::InUse);
+        try {
+            OpenList second(path);
+            ADD_FAILURE() << "a held list opened twice";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(classifyOpenError(error), FileCheck::InUse);
+        }
+    });
+    EXPECT_EQ(checkListFile(path), FileCheck::Valid);
+}
+
+TEST(ListFile, BuildReportsThirtyThreeStepsOfThirtyFourAndReplacesOnlyWhenDone) {
+    TempDir dir;
+    const auto path = dir / "new.mdb";
+    writeFile(path, "an old file that the learner agreed to overwrite");
+    int last = -1;
+    int maximum = 0;
+    buildNewList(path, [&](int value, int max) {
+        EXPECT_GE(value, last);
+        last = value;
+        maximum = max;
+    });
+    EXPECT_EQ(last, 33);
+    EXPECT_EQ(maximum, 34);
+    EXPECT_EQ(checkListFile(path), FileCheck::Valid);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "no work file is left beside the list";
+}
+
+TEST(ListFile, CompactionAndRepairKeepEveryWordAndTheKeyCounter) {
+    TempDir dir;
+    const auto path = dir / "list.mdb";
+    buildNewList(path);
+    {
+        OpenList list(path);
+        addWord(list.database(), "кот", "cat", "Noun");
+        const auto last = addWord(list.database(), "пёс", "dog", "Noun");
+        list.database().prepare("DELETE FROM Master WHERE Word_ID = ?1").bind(1, last).run();
+        list.database().execute("CREATE TABLE Guess (Choice TEXT)");
+        list.save();
+    }
+    const auto copy = dir / "copy.mdb";
+    compactList(path, copy);
+    repairList(path);
+    for (const auto& file : {copy, path}) {
+        OpenList list(file);
+        EXPECT_EQ(list.database().queryInteger("SELECT COUNT(*) FROM Master"), 1);
+        EXPECT_EQ(addWord(list.database(), "лес", "forest", "Noun"), 3) << file;
+        EXPECT_EQ(list.database().queryInteger("PRAGMA application_id"), kApplicationId);
+    }
+}
+
+} // namespace
+} // namespace lexibor::store
