@@ -5,6 +5,7 @@
 
 #include "entry/morph/adjective_forms.h"
 #include "entry/morph/noun_forms.h"
+#include "entry/morph/verb_conjugation.h"
 
 #include <array>
 #include <cstddef>
@@ -43,6 +44,10 @@ inline void PrintTo(const NounForms& forms, std::ostream* out) {
 
 inline void PrintTo(const AdjectiveForms& forms, std::ostream* out) {
     testing::printFields(forms, adjectiveFields, out);
+}
+
+inline void PrintTo(const VerbForms& forms, std::ostream* out) {
+    testing::printFields(forms, verbFields, out);
 }
 
 } // namespace lexibor::morph
