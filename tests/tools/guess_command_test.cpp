@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace lexibor::tool {
+namespace {
+
+struct GuessRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string drain(int descriptor) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(descriptor, buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(descriptor);
+    return text;
+}
+
+// Runs `lexibor-list guess` with `arguments`. Its output is small, so reading one pipe after the
+// other cannot block the child.
+GuessRun runGuess(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {LEXIBOR_LIST_TOOL, "guess"});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) {
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        close(out[0]);
+        close(err[0]);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    GuessRun run;
+    run.out = drain(out[0]);
+    run.err = drain(err[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(GuessCommand, PrintsEveryNounFormInBoxOrder) {
+    const GuessRun run = runGuess({"noun", "студент", "--animate"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "AccSing\tстудента\nDatSing\tстуденту\nGenSing\tстудента\n"
+                       "PreSing\tстуденте\nInsSing\tстудентом\nNomPlur\tстуденты\n"
+                       "AccPlur\tстудентов\nDatPlur\tстудентам\nGenPlur\tстудентов\n"
+                       "PrePlur\tстудентах\nInsPlur\tстудентами\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(GuessCommand, PassesTheOptionsAndKeepsTypedFields) {
+    // A typed irregular plural survives and drives the plural forms.
+    EXPECT_EQ(runGuess({"noun", "город", "--field", "NomPlur=города"}).out,
+              "AccSing\tгород\nDatSing\tгороду\nGenSing\tгорода\nPreSing\tгороде\n"
+              "InsSing\tгородом\nNomPlur\tгорода\nAccPlur\tгорода\nDatPlur\tгородам\n"
+              "GenPlur\tгородов\nPrePlur\tгородах\nInsPlur\tгородами\n");
+    // Plural-only, singular boxes untouched; indeclinable copies the word.
+    EXPECT_EQ(runGuess({"noun", "часы", "--gender", "plural", "--field", "GenSing=x"}).out,
+              "AccSing\t\nDatSing\t\nGenSing\tx\nPreSing\t\nInsSing\t\nNomPlur\tчасы\n"
+              "AccPlur\tчасы\nDatPlur\tчасам\nGenPlur\tчас\nPrePlur\tчасах\nInsPlur\tчасами\n");
+    EXPECT_EQ(runGuess({"noun", "кафе", "--declension", "indeclinable", "--singular-only"}).out,
+              "AccSing\tкафе\nDatSing\tкафе\nGenSing\tкафе\nPreSing\tкафе\nInsSing\tкафе\n"
+              "NomPlur\t\nAccPlur\t\nDatPlur\t\nGenPlur\t\nPrePlur\t\nInsPlur\t\n");
+    EXPECT_EQ(runGuess({"adjective", "новый", "--field", "Comp=новее", "--field", "Super=a=b"}).out,
+              "Comp\tновее\nSuper\ta=b\nShortMas\tнов\nShortFem\tнова\nShortNeu\tново\n"
+              "ShortPlu\tновы\n");
+    EXPECT_EQ(runGuess({"adjective", "простой", "--type", "long"}).out,
+              "Comp\tпроще\nSuper\tпростейший\nShortMas\t\nShortFem\t\nShortNeu\t\nShortPlu\t\n");
+}
+
+TEST(GuessCommand, DerivesTheReflexiveCodeOfAVerb) {
+    EXPECT_EQ(runGuess({"verb", "мыть(ся)", "--perfective"}).out,
+              "Ya\tмою(сь)\nTy\tмоешь(ся)\nHim\tмоет(ся)\nMy\tмоем(ся)\nVy\tмоете(сь)\n"
+              "Oni\tмоют(ся)\nPastMale\tмыл(ся)\nPastFem\tмыла(сь)\nPastNeut\tмыло(сь)\n"
+              "PastPlur\tмыли(сь)\nActPre\tмоющий(ся)\nActPast\tмывший(ся)\nPasPre\tмоемый\n"
+              "PasPast\tмытый\nImper1\tмой(ся)\nImper2\tмойте(сь)\nAdverb\tмыв(шись)\n");
+    EXPECT_EQ(runGuess({"verb", "идти", "--field", "PastMale=шел"}).out,
+              "Ya\tиду\nTy\tидешь\nHim\tидет\nMy\tидем\nVy\tидете\nOni\tидут\nPastMale\tшел\n"
+              "PastFem\t\nPastNeut\t\nPastPlur\t\nActPre\tидущий\nActPast\t\nPasPre\tидемый\n"
+              "PasPast\t\nImper1\tиди\nImper2\tидите\nAdverb\tидя\n");
+}
+
+TEST(GuessCommand, RefusesABadCommandLineWithOneLineAndStatusTwo) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {},
+             {"noun"},
+             {"pronoun", "я"},
+             {"noun", "стол", "--colour"},
+             {"noun", "стол", "--gender"},
+             {"noun", "стол", "--gender", "male"},
+             {"noun", "стол", "--declension", "weak"},
+             {"noun", "стол", "--field", "Comp=x"},
+             {"noun", "стол", "--field", "AccSing"},
+             {"adjective", "новый", "--type", "medium"},
+             {"adjective", "новый", "--animate"},
+             {"verb", "читать", "--field", "Usage=x"},
+         }) {
+        const GuessRun run = runGuess(arguments);
+        EXPECT_EQ(run.status, 2) << ::testing::PrintToString(arguments);
+        EXPECT_EQ(run.out, "") << ::testing::PrintToString(arguments);
+        ASSERT_FALSE(run.err.empty()) << ::testing::PrintToString(arguments);
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+} // namespace
+} // namespace lexibor::tool
