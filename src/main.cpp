@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/platform_services.h"
 
 #include <QApplication>
 
@@ -6,7 +7,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Lexibor");
     QApplication::setApplicationName("Lexibor");
-    lexibor::app::MainWindow window;
+    QApplication::setApplicationDisplayName("Lexibor's Vocabulary Builder");
+    lexibor::app::PlatformServices platform;
+    lexibor::app::MainWindow window(platform.services());
     window.show();
     return QApplication::exec();
 }

@@ -1,15 +1,264 @@
 #include "app/main_window.h"
 
+#include "app/busy_cursor.h"
+#include "app/list_lifecycle.h"
+#include "app/services.h"
+#include "app/settings_store.h"
+#include "help/help_window.h"
+#include "notice/notice_box.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QStatusBar>
 
 namespace lexibor::app {
+namespace {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this)) {
+const QString frameTitle = QStringLiteral("Lexibor's Vocabulary Builder");
+
+bool clipboardHasText() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasText() && !data->text().isEmpty();
+}
+
+} // namespace
+
+MainWindow::MainWindow(Services& services, QWidget* parent)
+    : QMainWindow(parent), services_(services),
+      notices_(std::make_unique<notice::Notices>(services.settings, services.sounds)),
+      lifecycle_(std::make_unique<ListLifecycle>(*this)) {
+    const BusyCursor busy;
+    setupFrame();
+    setupBranches();
+    startupState_ = commands_->snapshot();
+    lifecycle_->refreshRecentFiles();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setupFrame() {
     setObjectName("frmLexibor");
-    setWindowTitle("Lexibor's Vocabulary Builder");
+    setWindowTitle(frameTitle);
+    mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName("mdiArea");
     setCentralWidget(mdiArea_);
-    resize(900, 650);
+    commands_ = new CommandBar(
+        *this, [this](const QString& name) { runCommand(name); },
+        [this] { services_.sounds.play("MenuPopup"); });
+    statusBar()->setObjectName("StatusBar");
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            &MainWindow::updateClipboardCommands);
+    const QByteArray geometry =
+        QByteArray::fromBase64(services_.settings.read("Window", "geometry").toLatin1());
+    if (geometry.isEmpty() || !restoreGeometry(geometry)) {
+        resize(960, 680);
+    }
+}
+
+// The branches in the order the dispatcher tries them; the recent files come last.
+void MainWindow::setupBranches() {
+    ListLifecycle& files = *lifecycle_;
+    branches_ = {
+        {"new", [&files] { files.newList(); }},
+        {"open", [&files] { files.openList(); }},
+        {"repair", [&files] { files.repair(); }},
+        {"save", [this] { saveList(); }},
+        {"saveas", [&files] { files.saveAs(); }},
+        {"close", [this] { closeList(); }},
+        {"edit", [this] { showListEditor(); }},
+        {"exit", [this] { close(); }},
+        {"contents", [this] { showHelpContents(); }},
+        {"about", [] {}},
+        {"find", [] {}},
+        {"sort", [] {}},
+        {"advanced", [this] { toggleAdvanced(); }},
+        {"merge", [&files] { files.merge(); }},
+        {"cut", [this] { clipboardCommand("cut"); }},
+        {"copy", [this] { clipboardCommand("copy"); }},
+        {"paste", [this] { clipboardCommand("paste"); }},
+        {"delete", [] {}},
+        {"feed", [] {}},
+        {"set", [] {}},
+        {"cascade", [this] { mdiArea_->cascadeSubWindows(); }},
+        {"tilehor", [this] { tileChildren(Qt::Horizontal); }},
+        {"tilever", [this] { tileChildren(Qt::Vertical); }},
+        {"icons", [this] { arrangeIcons(); }},
+    };
+    for (const char* quiz :
+         {"General", "Adjective", "Noun", "Numeral", "Preposition", "Pronoun", "Verb"}) {
+        branches_.push_back({quiz, [] {}});
+    }
+}
+
+void MainWindow::runCommand(const QString& toolName) {
+    services_.sounds.play("MenuCommand");
+    const BusyCursor busy;
+    for (const Branch& branch : branches_) {
+        if (branch.name.compare(toolName, Qt::CaseInsensitive) == 0) {
+            branch.run();
+            return;
+        }
+    }
+    if (toolName.left(3).compare("mru", Qt::CaseInsensitive) == 0) {
+        lifecycle_->openRecentFile(toolName.right(1).toInt());
+    }
+}
+
+void MainWindow::saveList() {
+    state_.changed = false;
+    try {
+        state_.list->save();
+    } catch (const std::exception&) {
+        // A failed commit leaves the changes pending, to be saved again later.
+    }
+}
+
+bool MainWindow::askToSaveChanges() {
+    const MessageRequest question{
+        "Lexibor", "Do you want to save the changes made to " + state_.listName + "?",
+        QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        QMessageBox::Yes};
+    const auto answer = services_.questions.ask(this, question);
+    if (answer == QMessageBox::Cancel) {
+        return false;
+    }
+    if (answer == QMessageBox::Yes) {
+        try {
+            state_.list->save();
+        } catch (const std::exception&) {
+            // Nothing more can be done for a commit the engine refuses.
+        }
+    }
+    return true;
+}
+
+bool MainWindow::closeList() {
+    if (!state_.isListOpen()) {
+        return true;
+    }
+    const bool prompted = state_.changed;
+    if (prompted && !askToSaveChanges()) {
+        return false;
+    }
+    closeListWindows();
+    setWindowTitle(prompted ? frameTitle : QStringLiteral("Lexibor's Vocabulary"));
+    commands_->restore(startupState_);
+    lifecycle_->refreshRecentFiles();
+    state_.listName.clear();
+    state_.changed = false;
+    state_.list.reset(); // closing without a save discards the pending changes
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    const BusyCursor busy;
+    if (state_.isListOpen() && state_.changed && !askToSaveChanges()) {
+        event->ignore();
+        return;
+    }
+    closeListWindows();
+    state_.list.reset();
+    rememberGeometry();
+    event->accept();
+}
+
+void MainWindow::rememberGeometry() {
+    services_.settings.write("Window", "geometry", QString::fromLatin1(saveGeometry().toBase64()));
+}
+
+void MainWindow::showListEditor() {}
+
+void MainWindow::closeListWindows() {}
+
+void MainWindow::toggleAdvanced() {
+    QAction* advanced = commands_->action("advanced");
+    advanced->setChecked(!advanced->isChecked());
+}
+
+void MainWindow::tileChildren(Qt::Orientation orientation) {
+    const QList<QMdiSubWindow*> children = mdiArea_->subWindowList();
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* child : children) {
+        if (child->isVisible() && !child->isMinimized()) {
+            shown << child;
+        }
+    }
+    if (shown.isEmpty()) {
+        return;
+    }
+    const QRect area = mdiArea_->viewport()->rect();
+    const int count = static_cast<int>(shown.size());
+    for (int i = 0; i < count; ++i) {
+        shown[i]->showNormal();
+        if (orientation == Qt::Horizontal) {
+            const int height = area.height() / count;
+            shown[i]->setGeometry(0, i * height, area.width(), height);
+        } else {
+            const int width = area.width() / count;
+            shown[i]->setGeometry(i * width, 0, width, area.height());
+        }
+    }
+}
+
+void MainWindow::arrangeIcons() {
+    int left = 0;
+    const int bottom = mdiArea_->viewport()->height();
+    for (QMdiSubWindow* child : mdiArea_->subWindowList()) {
+        if (child->isMinimized()) {
+            child->move(left, bottom - child->height());
+            left += child->width();
+        }
+    }
+}
+
+void MainWindow::showHelpContents() {
+    help::HelpWindow::showTopic(this, help::contentsTopic);
+}
+
+// The line edit that the clipboard commands work on: the Find window's box while it is active,
+// otherwise the focused box of the active child window (a grid cell being edited included).
+static QLineEdit* clipboardTarget(QMdiArea* area) {
+    QWidget* focus = QApplication::focusWidget();
+    QMdiSubWindow* child = area->activeSubWindow();
+    if (!focus || !child || !child->isAncestorOf(focus)) {
+        return nullptr;
+    }
+    return qobject_cast<QLineEdit*>(focus);
+}
+
+void MainWindow::clipboardCommand(const QString& name) {
+    QLineEdit* target = clipboardTarget(mdiArea_);
+    if (name == "paste") {
+        if (target) {
+            target->paste();
+        }
+        return;
+    }
+    QApplication::clipboard()->clear();
+    if (target) {
+        name == "cut" ? target->cut() : target->copy();
+    }
+    commands_->setEnabled("paste", true);
+}
+
+void MainWindow::updateClipboardCommands() {
+    const BusyCursor busy;
+    QWidget* focus = QApplication::focusWidget();
+    QMdiSubWindow* child = mdiArea_->activeSubWindow();
+    const bool inChild = focus && child && child->isAncestorOf(focus);
+    const auto* box = inChild ? qobject_cast<QLineEdit*>(focus) : nullptr;
+    const bool editable = box || (inChild && qobject_cast<QAbstractItemView*>(focus));
+    const bool selection = box && box->selectedText().size() > 0;
+    commands_->setEnabled("paste", editable && clipboardHasText());
+    commands_->setEnabled("cut", selection);
+    commands_->setEnabled("copy", selection);
 }
 
 } // namespace lexibor::app

@@ -1,22 +1,90 @@
 #pragma once
 
+// frmLexibor: the multiple-document frame. It owns the shared state and the command bar, and
+// turns every command into a call of the part of the program that does the work.
+
+#include "app/command_bar.h"
+#include "app/shared_state.h"
+
 #include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 class QMdiArea;
 
+namespace lexibor::notice {
+class Notices;
+}
+
 namespace lexibor::app {
 
-// The frame of the program: a multiple-document area that holds every child window.
+struct Services;
+class ListLifecycle;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(Services& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
+    // Runs a command by its tool name, ignoring letter case, as a click on it does.
+    void runCommand(const QString& toolName);
+
+    // Recomputes the enabled state of cut, copy and paste from the focused text box or grid.
+    void updateClipboardCommands();
+
+    // Closes the open list, asking to save changes first. False when the learner cancelled.
+    bool closeList();
+
+    SharedState& state() { return state_; }
+    Services& services() { return services_; }
+    CommandBar& commands() { return *commands_; }
+    notice::Notices& notices() { return *notices_; }
     QMdiArea* mdiArea() const { return mdiArea_; }
 
+    CommandState startupCommandState() const { return startupState_; }
+    CommandState openCommandState() const { return openState_; }
+    void takeOpenCommandState() { openState_ = commands_->snapshot(); }
+
+    // Shows the list editor of the open list (and re-reads it).
+    void showListEditor();
+    // Unloads the windows that show the open list: the editor (with the entry and find windows)
+    // and the results window.
+    void closeListWindows();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
-    QMdiArea* mdiArea_;
+    struct Branch {
+        QString name;
+        std::function<void()> run;
+    };
+
+    void setupFrame();
+    void setupBranches();
+    bool askToSaveChanges();
+    void saveList();
+    void toggleAdvanced();
+    // Horizontal tiling stacks the windows one above the other; vertical sets them side by side.
+    void tileChildren(Qt::Orientation orientation);
+    void arrangeIcons();
+    void clipboardCommand(const QString& name);
+    void showHelpContents();
+    void rememberGeometry();
+
+    Services& services_;
+    SharedState state_;
+    QMdiArea* mdiArea_ = nullptr;
+    CommandBar* commands_ = nullptr;
+    std::unique_ptr<notice::Notices> notices_;
+    std::unique_ptr<ListLifecycle> lifecycle_;
+    std::vector<Branch> branches_;
+    CommandState startupState_;
+    CommandState openState_;
 };
 
 } // namespace lexibor::app

@@ -1,0 +1,139 @@
+#include "app/command_bar.h"
+
+#include "app/command_table.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+// The icons live in a static library, whose resources must be registered by hand.
+static void registerIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace lexibor::app {
+namespace {
+
+QString qtext(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The desktop theme's icon where it has one, our own otherwise, so no button is ever blank.
+QIcon commandIcon(const CommandSpec& spec) {
+    const QString ownFile = ":/icons/" + qtext(spec.name) + ".svg";
+    const QIcon own = QFile::exists(ownFile) ? QIcon(ownFile) : QIcon();
+    if (spec.themeIcon.empty()) {
+        return own;
+    }
+    return QIcon::fromTheme(qtext(spec.themeIcon), own);
+}
+
+} // namespace
+
+CommandBar::CommandBar(QMainWindow& window, std::function<void(const QString&)> onCommand,
+                       std::function<void()> onMenuOpened)
+    : QObject(&window), onCommand_(std::move(onCommand)), onMenuOpened_(std::move(onMenuOpened)) {
+    registerIconResources();
+    createActions();
+    buildMenus(window);
+    buildToolbar(window);
+}
+
+void CommandBar::createActions() {
+    for (const CommandSpec& spec : commandTable()) {
+        auto* action = new QAction(qtext(spec.caption), parent());
+        const QString name = qtext(spec.name);
+        action->setObjectName(name);
+        action->setToolTip(spec.toolTip.empty() ? action->text().remove('&') : qtext(spec.toolTip));
+        action->setStatusTip(qtext(spec.statusText));
+        action->setEnabled(spec.enabledAtStart);
+        action->setIcon(commandIcon(spec));
+        action->setIconVisibleInMenu(false);
+        action->setProperty("category", qtext(spec.category));
+        if (spec.shortcut) {
+            action->setShortcut(QKeySequence(*spec.shortcut));
+        }
+        if (name.startsWith("mru")) {
+            action->setVisible(false);
+        }
+        // A ticked tool is toggled by its command's branch, not by the click itself, so that a
+        // command run by name behaves exactly like a click.
+        connect(action, &QAction::triggered, this, [this, action, name] {
+            if (action->isCheckable()) {
+                action->setChecked(!action->isChecked());
+            }
+            onCommand_(name);
+        });
+        actions_.insert(name.toLower(), action);
+    }
+    action("advanced")->setCheckable(true);
+}
+
+void CommandBar::buildMenus(QMainWindow& window) {
+    QMenuBar* bar = window.menuBar();
+    bar->setObjectName("MnuBand1");
+    for (const BandSpec& band : menuBands()) {
+        QMenu* menu = bar->addMenu(qtext(band.caption));
+        menu->setObjectName(qtext(band.name));
+        for (const std::string_view tool : band.tools) {
+            if (tool == "exit" || tool == "mru1") {
+                menu->addSeparator();
+            }
+            menu->addAction(action(qtext(tool)));
+        }
+        connect(menu, &QMenu::aboutToShow, this, [this] { onMenuOpened_(); });
+        if (band.name == "mnuEdit") {
+            editMenu_ = menu;
+        }
+    }
+}
+
+void CommandBar::buildToolbar(QMainWindow& window) {
+    toolbar_ = window.addToolBar("Toolbar");
+    toolbar_->setObjectName(qtext(toolbarBand().name));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->toggleViewAction()->setEnabled(false); // the bar cannot be customised
+    toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    window.setContextMenuPolicy(Qt::NoContextMenu);
+    for (const std::string_view tool : toolbarBand().tools) {
+        if (tool == "cut" || tool == "find" || tool == "General") {
+            toolbar_->addSeparator();
+        }
+        toolbar_->addAction(action(qtext(tool)));
+    }
+}
+
+QAction* CommandBar::action(const QString& name) const {
+    return actions_.value(name.toLower());
+}
+
+void CommandBar::setEnabled(const QString& name, bool enabled) {
+    if (QAction* command = action(name)) {
+        command->setEnabled(enabled);
+    }
+}
+
+CommandState CommandBar::snapshot() const {
+    CommandState state;
+    for (const QAction* command : actions_) {
+        state.commands.insert(command->objectName(),
+                              {command->isEnabled(), command->isVisible(), command->isChecked()});
+    }
+    return state;
+}
+
+void CommandBar::restore(const CommandState& state) {
+    for (auto entry = state.commands.cbegin(); entry != state.commands.cend(); ++entry) {
+        if (QAction* command = action(entry.key())) {
+            command->setEnabled(entry->enabled);
+            command->setVisible(entry->visible);
+            command->setChecked(entry->checked);
+        }
+    }
+}
+
+} // namespace lexibor::app

@@ -1,0 +1,61 @@
+#pragma once
+
+// The command bar: one QAction per command of the command table (object name = tool name), the
+// menu bar, the toolbar Band1 and the clipboard pop-ups, and snapshots of every command's
+// enabled, visible and ticked state that can be taken and restored.
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+namespace lexibor::app {
+
+struct CommandState {
+    struct Flags {
+        bool enabled;
+        bool visible;
+        bool checked;
+    };
+    QHash<QString, Flags> commands;
+};
+
+class CommandBar : public QObject {
+    Q_OBJECT
+
+  public:
+    // Builds every command into the window's menu bar and a toolbar. `onCommand` receives the
+    // tool name of every triggered command; `onMenuOpened` runs whenever a menu opens.
+    CommandBar(QMainWindow& window, std::function<void(const QString&)> onCommand,
+               std::function<void()> onMenuOpened);
+
+    // The command with this tool name (letter case ignored), or nullptr.
+    QAction* action(const QString& name) const;
+    void setEnabled(const QString& name, bool enabled);
+
+    // The mnuEdit menu, popped up as the context menu of text boxes and the list grid.
+    QMenu* editMenu() const { return editMenu_; }
+    QToolBar* toolbar() const { return toolbar_; }
+
+    CommandState snapshot() const;
+    void restore(const CommandState& state);
+
+  private:
+    void createActions();
+    void buildMenus(QMainWindow& window);
+    void buildToolbar(QMainWindow& window);
+
+    std::function<void(const QString&)> onCommand_;
+    std::function<void()> onMenuOpened_;
+    QHash<QString, QAction*> actions_; // keyed by lower-case tool name
+    QMenu* editMenu_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+};
+
+} // namespace lexibor::app

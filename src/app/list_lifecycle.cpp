@@ -1,0 +1,263 @@
+#include "app/list_lifecycle.h"
+
+#include "app/busy_cursor.h"
+#include "app/main_window.h"
+#include "app/progress_window.h"
+#include "app/recent_files.h"
+#include "app/services.h"
+#include "notice/notice_box.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace lexibor::app {
+namespace {
+
+using notice::Notice;
+using notice::NoticeIcon;
+
+const QString createTitle = QStringLiteral("Create a Vocabulary List");
+const QString loadTitle = QStringLiteral("Load a Vocabulary List");
+const QString repairTitle = QStringLiteral("Repair a Vocabulary List");
+const QString saveAsTitle = QStringLiteral("Save Vocabulary List As...");
+constexpr int invalidFileHelp = 250;
+
+std::filesystem::path toPath(const QString& path) {
+    return path.toStdString();
+}
+
+QString errorText(const std::exception& error) {
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+ListLifecycle::ListLifecycle(MainWindow& window) : window_(window) {}
+
+QString ListLifecycle::pickFile(const QString& title) {
+    SharedState& state = window_.state();
+    state.dialogTitle = title;
+    FileChooser& files = window_.services().files;
+    const bool saving = title.startsWith('C') || title.startsWith('S');
+    state.fileName = saving ? files.chooseNew(&window_, title, state.fileName)
+                            : files.chooseExisting(&window_, title, state.fileName);
+    return state.fileName;
+}
+
+QString ListLifecycle::chooseListFile(const QString& title) {
+    SharedState& state = window_.state();
+    const QString path = pickFile(title);
+    if (path.isEmpty()) {
+        return {};
+    }
+    const bool saving = title.startsWith('C') || title.startsWith('S');
+    if (saving && QFileInfo::exists(path) && !confirmOverwrite(path)) {
+        state.fileName.clear();
+        return {};
+    }
+    if (title.startsWith('C') && !buildList(path)) {
+        state.fileName.clear();
+        return {};
+    }
+    if (title != saveAsTitle && !verifyList(title, path)) {
+        state.fileName.clear();
+        return {};
+    }
+    return path;
+}
+
+bool ListLifecycle::confirmOverwrite(const QString&) {
+    const MessageRequest question{
+        "Lexibor",
+        "Warning: that filename is already being used.\r\nDo you want to overwrite the old list.",
+        QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+    return window_.services().questions.ask(&window_, question) == QMessageBox::Yes;
+}
+
+bool ListLifecycle::buildList(const QString& path) {
+    SharedState& state = window_.state();
+    state.quizType = "Create";
+    bool built = true;
+    try {
+        // The new list is built beside the old file and replaces it only when complete.
+        ProgressWindow::run(
+            ProgressWindow::Work::Build, &window_,
+            [&](const store::Progress& progress) { store::buildNewList(toPath(path), progress); });
+    } catch (const std::exception& error) {
+        reportFailure(createTitle, path + " could not be created: " + errorText(error));
+        built = false;
+    }
+    state.quizType.clear();
+    return built;
+}
+
+bool ListLifecycle::verifyList(const QString& title, const QString& path) {
+    const BusyCursor busy;
+    switch (store::checkListFile(toPath(path))) {
+    case store::FileCheck::Valid:
+        return true;
+    case store::FileCheck::InUse:
+        window_.notices().show(Notice{title, path + " is in use by another program.",
+                                      NoticeIcon::Exclamation, "inuse", invalidFileHelp});
+        return false;
+    case store::FileCheck::NotAList:
+        break;
+    }
+    window_.notices().show(Notice{title, path + " is not a valid vocabulary list.",
+                                  NoticeIcon::Exclamation, "valid", invalidFileHelp});
+    return false;
+}
+
+bool ListLifecycle::listOpened(const QString& path, bool hideEditor) {
+    SharedState& state = window_.state();
+    try {
+        state.list = std::make_unique<store::OpenList>(toPath(path));
+    } catch (const std::exception& error) {
+        reportFailure(loadTitle, path + " could not be opened: " + errorText(error));
+        return false;
+    }
+    rememberOpenedList(window_.services().settings, path);
+    refreshRecentFiles();
+    state.listName = listNameOf(path);
+    window_.setWindowTitle("Lexibor's Vocabulary Builder - " + state.listName);
+    setOpenCommands();
+    window_.takeOpenCommandState();
+    if (!hideEditor) {
+        window_.showListEditor();
+    }
+    return true;
+}
+
+void ListLifecycle::setOpenCommands() {
+    CommandBar& commands = window_.commands();
+    for (const char* name : {"new", "open", "repair", "mru1", "mru2", "mru3", "mru4"}) {
+        commands.setEnabled(name, false);
+    }
+    for (const char* name : {"save", "close", "General", "Adjective", "Noun", "Numeral", "feed",
+                             "edit", "Preposition", "Pronoun", "Verb", "merge", "saveas"}) {
+        commands.setEnabled(name, true);
+    }
+}
+
+void ListLifecycle::newList() {
+    const QString path = chooseListFile(createTitle);
+    if (!path.isEmpty()) {
+        listOpened(path, false);
+    }
+}
+
+void ListLifecycle::openList() {
+    const QString path = chooseListFile(loadTitle);
+    if (!path.isEmpty()) {
+        listOpened(path, false);
+    }
+}
+
+void ListLifecycle::saveAs() {
+    SharedState& state = window_.state();
+    const QString target = chooseListFile(saveAsTitle);
+    if (target.isEmpty()) {
+        return;
+    }
+    const QString source = QString::fromStdString(state.list->path().string());
+    try {
+        state.list->save();
+    } catch (const std::exception&) {
+        // A failed commit leaves the changes pending; the copy takes what is saved.
+    }
+    window_.closeListWindows();
+    state.list.reset();
+    state.changed = false;
+    try {
+        const BusyCursor busy;
+        store::compactList(toPath(source), toPath(target));
+    } catch (const std::exception& error) {
+        reportFailure(saveAsTitle, target + " could not be written: " + errorText(error));
+        listOpened(source, false);
+        return;
+    }
+    listOpened(target, false);
+}
+
+void ListLifecycle::repair() {
+    const QString path = chooseListFile(repairTitle);
+    if (path.isEmpty()) {
+        return;
+    }
+    try {
+        const BusyCursor busy;
+        store::repairList(toPath(path));
+    } catch (const std::exception& error) {
+        reportFailure(repairTitle, path + " could not be repaired: " + errorText(error));
+        return;
+    }
+    window_.notices().show(
+        Notice{repairTitle, path + " has been repaired.", NoticeIcon::Information, "repair", 0});
+}
+
+void ListLifecycle::merge() {
+    SharedState& state = window_.state();
+    const QString title = "Merge " + state.listName + " With Another Vocabulary List";
+    const QString path = pickFile(title);
+    if (path.isEmpty()) {
+        return;
+    }
+    std::error_code ignored;
+    if (std::filesystem::equivalent(toPath(path), state.list->path(), ignored)) {
+        reportFailure(title, "A list cannot be merged into itself.");
+        return;
+    }
+    if (!verifyList(title, path)) {
+        return;
+    }
+    state.quizType = path;
+    try {
+        ProgressWindow::run(
+            ProgressWindow::Work::Merge, &window_,
+            [&](const store::Progress& progress) { state.list->merge(toPath(path), progress); });
+    } catch (const std::exception& error) {
+        state.quizType.clear();
+        reportFailure(title, path + " could not be merged: " + errorText(error));
+        return;
+    }
+    state.quizType.clear();
+    window_.showListEditor();
+    state.changed = false;
+    window_.notices().show(Notice{title, path + " has been merged into " + state.listName + ".",
+                                  NoticeIcon::Information, "merge", 0});
+}
+
+void ListLifecycle::openRecentFile(int index) {
+    const BusyCursor busy;
+    SharedState& state = window_.state();
+    state.fileName = recentList(window_.services().settings, index);
+    if (!QFileInfo::exists(state.fileName)) {
+        window_.notices().show(Notice{loadTitle, state.fileName + " no longer exists.",
+                                      NoticeIcon::Exclamation, "gone", 0});
+        return;
+    }
+    if (verifyList(state.dialogTitle, state.fileName)) {
+        listOpened(state.fileName, false);
+    }
+}
+
+void ListLifecycle::refreshRecentFiles() {
+    const QStringList entries = recentLists(window_.services().settings);
+    for (int i = 1; i <= 4; ++i) {
+        QAction* entry = window_.commands().action("mru" + QString::number(i));
+        const bool shown = i <= entries.size();
+        if (shown) {
+            entry->setText("&" + QString::number(i) + " " + listNameOf(entries[i - 1]));
+            entry->setToolTip(entries[i - 1]);
+            entry->setStatusTip(entries[i - 1]);
+        }
+        entry->setVisible(shown);
+    }
+}
+
+void ListLifecycle::reportFailure(const QString& title, const QString& reason) {
+    window_.services().questions.ask(&window_, MessageRequest{title, reason, QMessageBox::Critical,
+                                                              QMessageBox::Ok, QMessageBox::Ok});
+}
+
+} // namespace lexibor::app

@@ -1,0 +1,42 @@
+#pragma once
+
+// Everything that happens to a list file as a whole: choosing and checking a file, creating,
+// opening, saving as, repairing and merging lists, and the recent-files entries.
+
+#include <QString>
+
+namespace lexibor::app {
+
+class MainWindow;
+
+class ListLifecycle {
+  public:
+    explicit ListLifecycle(MainWindow& window);
+
+    void newList();
+    void openList();
+    void saveAs();
+    void repair();
+    void merge();
+    void openRecentFile(int index);
+    // Rewrites the captions and visibility of mru1 … mru4 from the settings store.
+    void refreshRecentFiles();
+
+  private:
+    // Shows the dialog for the title and, except when saving as, checks the chosen file.
+    // Creating builds the new list. Returns the usable path, or empty text.
+    QString chooseListFile(const QString& title);
+    QString pickFile(const QString& title);
+    bool confirmOverwrite(const QString& path);
+    bool buildList(const QString& path);
+    // Whether the file is a list that is free to use; shows the refusal notice otherwise.
+    bool verifyList(const QString& title, const QString& path);
+    // Makes the file the open list; false (with a message) when it cannot be opened.
+    bool listOpened(const QString& path, bool hideEditor);
+    void reportFailure(const QString& title, const QString& reason);
+    void setOpenCommands();
+
+    MainWindow& window_;
+};
+
+} // namespace lexibor::app

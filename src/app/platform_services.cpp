@@ -1,0 +1,133 @@
+#include "app/platform_services.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <canberra.h>
+
+#include <array>
+#include <random>
+#include <thread>
+#include <utility>
+
+namespace lexibor::app {
+namespace {
+
+const QString listFilter = QStringLiteral("Vocabulary Lists (*.mdb)");
+
+class MessageBoxQuestions : public Questions {
+  public:
+    QMessageBox::StandardButton ask(QWidget* parent, const MessageRequest& request) override {
+        QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
+        box.setDefaultButton(request.defaultButton);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    }
+};
+
+class DialogFileChooser : public FileChooser {
+  public:
+    QString chooseExisting(QWidget* parent, const QString& title,
+                           const QString& startName) override {
+        return QFileDialog::getOpenFileName(parent, title, startName, listFilter);
+    }
+    // The program asks its own overwrite question, so the dialog does not.
+    QString chooseNew(QWidget* parent, const QString& title, const QString& startName) override {
+        return QFileDialog::getSaveFileName(parent, title, startName, listFilter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    }
+};
+
+// Plays through the desktop's sound theme; a machine without sound simply stays silent.
+class CanberraSounds : public Sounds {
+  public:
+    CanberraSounds() {
+        if (ca_context_create(&context_) != CA_SUCCESS) {
+            context_ = nullptr;
+        }
+    }
+    CanberraSounds(const CanberraSounds&) = delete;
+    CanberraSounds& operator=(const CanberraSounds&) = delete;
+    ~CanberraSounds() override {
+        if (context_) {
+            ca_context_destroy(context_);
+        }
+    }
+
+    void play(std::string_view eventName) override {
+        if (context_) {
+            ca_context_play(context_, 0, CA_PROP_EVENT_ID, freedesktopSoundName(eventName),
+                            nullptr);
+        }
+    }
+
+  private:
+    ca_context* context_ = nullptr;
+};
+
+class SleepingPauses : public Pauses {
+  public:
+    void pause(std::chrono::milliseconds duration) override {
+        std::this_thread::sleep_for(duration);
+    }
+};
+
+class ClockSeededRandom : public RandomSource {
+  public:
+    double next() override { return distribution_(engine_); }
+
+  private:
+    std::mt19937_64 engine_{std::random_device{}()};
+    std::uniform_real_distribution<double> distribution_{0.0, 1.0};
+};
+
+class QtDesktop : public Desktop {
+  public:
+    bool openUrl(const QUrl& address) override { return QDesktopServices::openUrl(address); }
+    QString findProgram(const QString& name) override {
+        return QStandardPaths::findExecutable(name);
+    }
+    bool startProgram(const QString& path) override { return QProcess::startDetached(path, {}); }
+};
+
+} // namespace
+
+const char* freedesktopSoundName(std::string_view eventName) {
+    static constexpr std::array<std::pair<std::string_view, const char*>, 7> names{{
+        {"MenuCommand", "menu-click"},
+        {"MenuPopup", "menu-popup"},
+        {"SystemHand", "dialog-error"},
+        {"SystemQuestion", "dialog-question"},
+        {"SystemExclamation", "dialog-warning"},
+        {"SystemAsterisk", "dialog-information"},
+        {"SystemDefault", "bell"},
+    }};
+    for (const auto& [event, name] : names) {
+        if (event == eventName) {
+            return name;
+        }
+    }
+    return "bell";
+}
+
+struct PlatformServices::Parts {
+    MessageBoxQuestions questions;
+    DialogFileChooser files;
+    SettingsStore settings;
+    CanberraSounds sounds;
+    SleepingPauses pauses;
+    ClockSeededRandom random;
+    QtDesktop desktop;
+};
+
+PlatformServices::PlatformServices()
+    : parts_(std::make_unique<Parts>()),
+      services_(std::make_unique<Services>(
+          Services{parts_->questions, parts_->files, parts_->settings, parts_->sounds,
+                   parts_->pauses, parts_->random, parts_->desktop})) {}
+
+PlatformServices::~PlatformServices() = default;
+
+} // namespace lexibor::app

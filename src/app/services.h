@@ -1,0 +1,87 @@
+#pragma once
+
+// The program's contacts with the learner and the platform, each behind a small interface so that
+// tests can answer questions, pick files, skip pauses and fix random draws. The program uses the
+// platform implementations of platform_services.h.
+
+#include <QMessageBox>
+#include <QString>
+
+#include <chrono>
+#include <string_view>
+
+class QUrl;
+class QWidget;
+
+namespace lexibor::app {
+
+class SettingsStore;
+
+// A question or message shown in a message box.
+struct MessageRequest {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+class Questions {
+  public:
+    virtual ~Questions() = default;
+    // Shows the message and returns the button chosen.
+    virtual QMessageBox::StandardButton ask(QWidget* parent, const MessageRequest& request) = 0;
+};
+
+class FileChooser {
+  public:
+    virtual ~FileChooser() = default;
+    // The chosen path, or empty text when the learner cancels.
+    virtual QString chooseExisting(QWidget* parent, const QString& title,
+                                   const QString& startName) = 0;
+    virtual QString chooseNew(QWidget* parent, const QString& title, const QString& startName) = 0;
+};
+
+// Named system sound events ("MenuCommand", "SystemHand" …), played asynchronously.
+class Sounds {
+  public:
+    virtual ~Sounds() = default;
+    virtual void play(std::string_view eventName) = 0;
+};
+
+// The fixed pauses of the quizzes.
+class Pauses {
+  public:
+    virtual ~Pauses() = default;
+    virtual void pause(std::chrono::milliseconds duration) = 0;
+};
+
+// Uniform random values in [0, 1).
+class RandomSource {
+  public:
+    virtual ~RandomSource() = default;
+    virtual double next() = 0;
+};
+
+// The desktop: opening a web address in the default browser and starting programs.
+class Desktop {
+  public:
+    virtual ~Desktop() = default;
+    virtual bool openUrl(const QUrl& address) = 0;
+    // The full path of a program found on the PATH, or empty text.
+    virtual QString findProgram(const QString& name) = 0;
+    virtual bool startProgram(const QString& path) = 0;
+};
+
+// Everything a window may need from outside, handed down from the main window.
+struct Services {
+    Questions& questions;
+    FileChooser& files;
+    SettingsStore& settings;
+    Sounds& sounds;
+    Pauses& pauses;
+    RandomSource& random;
+    Desktop& desktop;
+};
+
+} // namespace lexibor::app
