@@ -113,6 +113,8 @@ std::string firstPersonOf(std::string_view stem) {
     return std::string(stem);
 }
 
+// One AutoGuess run: the steps write into the run's copy of the forms, in the order the command
+// calls them, and the second conjugation leaves its first-person stem for the passive participle.
 class VerbRun {
   public:
     VerbRun(const VerbParts& parts, Aspect aspect, VerbForms forms)
