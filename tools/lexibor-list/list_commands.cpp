@@ -1,21 +1,189 @@
-#include "commands.h"
+// The commands that work on whole list files: create, check, merge, import, export, words.
 
+#include "commands.h"
+#include "csv.h"
+#include "word_csv.h"
+
+#include "store/list_file.h"
+#include "store/word_rows.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace lexibor::tool {
-
 namespace {
-int notYet(const char* name) {
-    std::cerr << "lexibor-list: " << name << " is not available yet\n";
+
+namespace fs = std::filesystem;
+using store::FileCheck;
+
+// A failure already worded for the person running the command.
+class CommandFailure : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+int usage(std::string_view form) {
+    std::cerr << "usage: lexibor-list " << form << '\n';
+    return 2;
+}
+
+std::string unusableMessage(const fs::path& path, FileCheck verdict) {
+    return path.string() + (verdict == FileCheck::InUse ? " is in use by another program."
+                                                        : " is not a valid vocabulary list.");
+}
+
+void requireList(const fs::path& path) {
+    if (const FileCheck verdict = store::checkListFile(path); verdict != FileCheck::Valid) {
+        throw CommandFailure(unusableMessage(path, verdict));
+    }
+}
+
+// Opens the list as the program does: exclusively, with a transaction pending until saved.
+store::OpenList openList(const fs::path& path) {
+    try {
+        return store::OpenList(path);
+    } catch (const store::StoreError& error) {
+        throw CommandFailure(unusableMessage(path, store::classifyOpenError(error)));
+    }
+}
+
+// Runs a command's work; a failure is one message on stderr and exit status 1.
+int guarded(const std::function<void()>& work) {
+    try {
+        work();
+        std::cout.flush();
+        if (!std::cout) {
+            throw CommandFailure("the output could not be written");
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+    }
     return 1;
 }
+
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        throw CommandFailure("cannot read " + path.string());
+    }
+    return text.str();
+}
+
+// The words a CSV file holds, every row checked before anything is stored.
+std::vector<std::pair<int, store::WordRow>> wordsOfCsv(const fs::path& path) {
+    const std::vector<CsvRecord> records = readCsv(fileText(path));
+    if (records.empty()) {
+        throw CsvError(1, "the header row is missing");
+    }
+    const WordCsvLayout layout = WordCsvLayout::fromHeader(records.front());
+    std::vector<std::pair<int, store::WordRow>> words;
+    for (auto record = std::next(records.begin()); record != records.end(); ++record) {
+        words.emplace_back(record->line, layout.toWord(*record));
+    }
+    return words;
+}
+
+// Adds the words of a CSV file to a list, all of them or, when one fails, none.
+std::size_t importWords(const fs::path& listPath, const fs::path& csv) {
+    const auto words = wordsOfCsv(csv);
+    store::OpenList list = openList(listPath);
+    store::WordWriter writer(list.database());
+    for (const auto& [line, word] : words) {
+        try {
+            writer.add(word);
+        } catch (const store::StoreError& error) {
+            throw CsvError(line, error.what()); // closing unsaved discards the words added
+        }
+    }
+    list.save();
+    return words.size();
+}
+
 } // namespace
 
-int runCreate(Arguments) { return notYet("create"); }
-int runCheck(Arguments) { return notYet("check"); }
-int runMerge(Arguments) { return notYet("merge"); }
-int runImport(Arguments) { return notYet("import"); }
-int runExport(Arguments) { return notYet("export"); }
-int runWords(Arguments) { return notYet("words"); }
+int runCreate(Arguments arguments) {
+    if (arguments.size() != 1) {
+        return usage("create FILE");
+    }
+    const fs::path path = arguments[0];
+    return guarded([&] {
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(path, error))) {
+            throw CommandFailure(path.string() + " already exists.");
+        }
+        store::buildNewList(path);
+    });
+}
+
+int runCheck(Arguments arguments) {
+    if (arguments.size() != 1) {
+        return usage("check FILE");
+    }
+    return guarded([&] { requireList(arguments[0]); });
+}
+
+int runMerge(Arguments arguments) {
+    if (arguments.size() != 2) {
+        return usage("merge INTO FROM");
+    }
+    return guarded([&] {
+        requireList(arguments[1]);
+        store::OpenList list = openList(arguments[0]);
+        // The merge commits its words itself; nothing is left pending afterwards.
+        std::cout << list.merge(arguments[1]) << '\n';
+    });
+}
+
+int runImport(Arguments arguments) {
+    if (arguments.size() != 2) {
+        return usage("import FILE CSV");
+    }
+    const fs::path csv = arguments[1];
+    return guarded([&] {
+        try {
+            std::cout << importWords(arguments[0], csv) << '\n';
+        } catch (const CsvError& error) {
+            throw CommandFailure(csv.string() + ":" + std::to_string(error.line()) + ": " +
+                                 error.what());
+        }
+    });
+}
+
+int runExport(Arguments arguments) {
+    if (arguments.size() != 1) {
+        return usage("export FILE");
+    }
+    return guarded([&] {
+        store::OpenList list = openList(arguments[0]);
+        const WordCsvLayout layout = WordCsvLayout::everyColumn();
+        std::cout << csvLine(layout.header());
+        store::forEachWord(list.database(), [&](const store::WordRow& word) {
+            std::cout << csvLine(layout.toFields(word));
+        });
+    });
+}
+
+int runWords(Arguments arguments) {
+    if (arguments.size() != 1) {
+        return usage("words FILE");
+    }
+    return guarded([&] {
+        store::OpenList list = openList(arguments[0]);
+        store::forEachWordInEditorOrder(list.database(), [](const store::WordRow& word) {
+            std::cout << word.wordId << '\t' << word.russian << '\t' << word.english << '\t'
+                      << word.wordType << '\n';
+        });
+    });
+}
 
 } // namespace lexibor::tool
