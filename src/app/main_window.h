@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,6 +20,12 @@ class Notices;
 }
 
 namespace lexibor::app {
+
+// The word in the list editor's current row, which the entry windows work on.
+struct CurrentWord {
+    std::int64_t id = 0; // 0: no current word
+    QString wordType;
+};
 
 struct Services;
 class ListLifecycle;
@@ -48,6 +55,10 @@ class MainWindow : public QMainWindow {
     CommandState startupCommandState() const { return startupState_; }
     CommandState openCommandState() const { return openState_; }
     void takeOpenCommandState() { openState_ = commands_->snapshot(); }
+
+    CurrentWord currentWord() const { return currentWord_; }
+    // The list editor reports its current row here.
+    void setCurrentWord(const CurrentWord& word) { currentWord_ = word; }
 
     // Shows the list editor of the open list (and re-reads it).
     void showListEditor();
@@ -83,6 +94,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<notice::Notices> notices_;
     std::unique_ptr<ListLifecycle> lifecycle_;
     std::vector<Branch> branches_;
+    CurrentWord currentWord_;
     CommandState startupState_;
     CommandState openState_;
 };
