@@ -15,9 +15,25 @@ char foldAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// True when the `size` characters at `text` equal those at `word`, ignoring ASCII letter case.
+bool sameIgnoringAsciiCase(const char* text, const char* word, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+        if (foldAscii(text[i]) != foldAscii(word[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool equalsIgnoringAsciiCase(std::string_view left, std::string_view right) {
-    return std::ranges::equal(left, right,
-                              [](char a, char b) { return foldAscii(a) == foldAscii(b); });
+    return left.size() == right.size() &&
+           sameIgnoringAsciiCase(left.data(), right.data(), right.size());
+}
+
+// True when `word` occurs in `text` at byte offset `start`, ignoring ASCII letter case.
+bool startsAt(std::string_view text, std::size_t start, std::string_view word) {
+    return text.size() - start >= word.size() &&
+           sameIgnoringAsciiCase(text.data() + start, word.data(), word.size());
 }
 
 // Index of the name equal to `text` ignoring case, or the array's size when there is none.
@@ -50,13 +66,33 @@ std::optional<DeclensionLabel> parseDeclensionLabel(std::string_view text) {
     return DeclensionLabel{allGenders[gender], allCases[grammaticalCase]};
 }
 
-bool labelMentions(std::string_view label, std::string_view word) {
-    for (std::size_t start = 0; start + word.size() <= label.size(); ++start) {
-        if (equalsIgnoringAsciiCase(label.substr(start, word.size()), word)) {
-            return true;
+MentionedWords mentionedWords(std::string_view label) {
+    struct Mention {
+        std::string_view word;
+        bool MentionedWords::*flag;
+    };
+    static constexpr std::array mentions{
+        Mention{genderNames[0], &MentionedWords::masculine},
+        Mention{genderNames[1], &MentionedWords::feminine},
+        Mention{genderNames[2], &MentionedWords::neuter},
+        Mention{genderNames[3], &MentionedWords::plural},
+        Mention{caseNames[0], &MentionedWords::nominative},
+        Mention{caseNames[1], &MentionedWords::accusative},
+        Mention{caseNames[2], &MentionedWords::dative},
+        Mention{caseNames[3], &MentionedWords::genitive},
+        Mention{caseNames[4], &MentionedWords::prepositional},
+        Mention{caseNames[5], &MentionedWords::instrumental},
+    };
+    MentionedWords mentioned;
+    for (std::size_t start = 0; start < label.size(); ++start) {
+        const char first = foldAscii(label[start]);
+        for (const Mention& mention : mentions) {
+            if (foldAscii(mention.word[0]) == first && startsAt(label, start, mention.word)) {
+                mentioned.*mention.flag = true;
+            }
         }
     }
-    return false;
+    return mentioned;
 }
 
 } // namespace lexibor::words

@@ -43,8 +43,21 @@ std::string labelText(DeclensionLabel label);
 // 24 labels (no extra blanks are allowed).
 std::optional<DeclensionLabel> parseDeclensionLabel(std::string_view text);
 
-// True when `word` occurs anywhere in `label`, ignoring letter case. The numeral words read the
-// gender and case out of a label this way, so they accept any text that mentions them.
-bool labelMentions(std::string_view label, std::string_view word);
+// The gender and case words that occur anywhere in a text, ignoring letter case. The numeral words
+// read a label this way, so they accept any text that mentions them.
+struct MentionedWords {
+    bool masculine = false;
+    bool feminine = false;
+    bool neuter = false;
+    bool plural = false;
+    bool nominative = false;
+    bool accusative = false;
+    bool dative = false;
+    bool genitive = false;
+    bool prepositional = false;
+    bool instrumental = false;
+};
+
+MentionedWords mentionedWords(std::string_view label);
 
 } // namespace lexibor::words

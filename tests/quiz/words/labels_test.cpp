@@ -30,11 +30,17 @@ TEST(DeclensionLabels, RejectsAnythingButAWholeLabel) {
     }
 }
 
-TEST(DeclensionLabels, MentionsFindsAWordAnywhereIgnoringCase) {
-    EXPECT_TRUE(labelMentions("Plural Dative", "dative"));
-    EXPECT_TRUE(labelMentions("xxNEUTERxx", "Neuter"));
-    EXPECT_FALSE(labelMentions("Plural Dativ", "Dative"));
-    EXPECT_FALSE(labelMentions("", "Dative"));
+TEST(DeclensionLabels, FindsGenderAndCaseWordsAnywhereIgnoringCase) {
+    const MentionedWords dative = mentionedWords("Plural Dative");
+    EXPECT_TRUE(dative.plural && dative.dative);
+    EXPECT_FALSE(dative.masculine || dative.feminine || dative.neuter || dative.nominative ||
+                 dative.accusative || dative.genitive || dative.prepositional ||
+                 dative.instrumental);
+    const MentionedWords run = mentionedWords("xxNEUTERgenitiveNominativeFeminin");
+    EXPECT_TRUE(run.neuter && run.genitive && run.nominative);
+    EXPECT_FALSE(run.feminine);
+    EXPECT_FALSE(mentionedWords("Dativ").dative);
+    EXPECT_FALSE(mentionedWords("").plural);
 }
 
 } // namespace
