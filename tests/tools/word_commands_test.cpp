@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace lexibor::tool {
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string drain(int descriptor) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(descriptor, buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(descriptor);
+    return text;
+}
+
+// Runs lexibor-list with `arguments`. Its output is one short line, so reading one pipe after the
+// other cannot block the child.
+ToolRun runTool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), LEXIBOR_LIST_TOOL);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) {
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        close(out[0]);
+        close(err[0]);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    ToolRun run;
+    run.out = drain(out[0]);
+    run.err = drain(err[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+struct PrintCase {
+    std::vector<std::string> arguments;
+    std::string line;
+};
+
+TEST(WordCommands, PrintOneLineOfWords) {
+    const PrintCase cases[] = {
+        {{"numeral", "58", "Masculine Genitive"}, "пятидесяти восьми\n"},
+        {{"numeral", "0", "plural dative"}, "ноль\n"},
+        {{"numeral", "007", "Feminine Nominative"}, "семь\n"},
+        {{"ordinal", "21", "Feminine Genitive"}, "двадцать первой\n"},
+        {{"ordinal", "12000", "Masculine Nominative"}, " двенадцатитысячный\n"},
+        {{"decline", "adjective", "синий", "Feminine Accusative"}, "синюю\n"},
+        {{"decline", "adjective", " Большой ", "NEUTER NOMINATIVE"}, "большое\n"},
+        {{"decline", "pronoun", "тот", "Plural Instrumental"}, "теми\n"},
+        {{"decline", "pronoun", "какой", "Feminine Dative"}, "какой\n"},
+        {{"decline", "pronoun", "их", "Masculine Genitive"}, "их\n"},
+    };
+    for (const PrintCase& c : cases) {
+        const ToolRun run = runTool(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments[1] << ": " << run.err;
+        EXPECT_EQ(run.out, c.line) << c.arguments[1];
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(WordCommands, RefuseNumbersAndLabelsOutsideTheContractWithOneLine) {
+    const std::vector<std::string> refused[] = {
+        {"numeral", "1000000000000000", "Masculine Nominative"},
+        {"numeral", "-1", "Masculine Nominative"},
+        {"numeral", "abc", "Masculine Nominative"},
+        {"ordinal", "0", "Masculine Nominative"},
+        {"ordinal", "2.5", "Masculine Nominative"},
+        {"numeral", "5", "In English"},
+        {"ordinal", "5", "Feminine"},
+        {"decline", "adjective", "новый", "Short Form"},
+        {"decline", "pronoun", "мой", "Feminine Genitive "},
+    };
+    for (const std::vector<std::string>& arguments : refused) {
+        const ToolRun run = runTool(arguments);
+        EXPECT_EQ(run.status, 1) << arguments[1] << ", " << arguments.back();
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("lexibor-list: ")) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+TEST(WordCommands, ShowUsageForMissingArgumentsOrAnUnknownWordClass) {
+    const std::vector<std::string> wrong[] = {
+        {"numeral", "5"},
+        {"ordinal"},
+        {"decline", "noun", "дом", "Masculine Genitive"},
+        {"decline", "adjective", "новый"},
+    };
+    for (const std::vector<std::string>& arguments : wrong) {
+        const ToolRun run = runTool(arguments);
+        EXPECT_EQ(run.status, 2) << arguments[0];
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("usage: lexibor-list " + arguments[0])) << run.err;
+    }
+}
+
+} // namespace
+} // namespace lexibor::tool
