@@ -30,10 +30,12 @@ bool equalsIgnoringAsciiCase(std::string_view left, std::string_view right) {
            sameIgnoringAsciiCase(left.data(), right.data(), right.size());
 }
 
-// True when `word` occurs in `text` at byte offset `start`, ignoring ASCII letter case.
-bool startsAt(std::string_view text, std::size_t start, std::string_view word) {
-    return text.size() - start >= word.size() &&
-           sameIgnoringAsciiCase(text.data() + start, word.data(), word.size());
+std::string foldedAscii(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) {
+        c = foldAscii(c);
+    }
+    return folded;
 }
 
 // Index of the name equal to `text` ignoring case, or the array's size when there is none.
@@ -68,29 +70,25 @@ std::optional<DeclensionLabel> parseDeclensionLabel(std::string_view text) {
 
 MentionedWords mentionedWords(std::string_view label) {
     struct Mention {
-        std::string_view word;
+        std::string word; // in lower case
         bool MentionedWords::*flag;
     };
-    static constexpr std::array mentions{
-        Mention{genderNames[0], &MentionedWords::masculine},
-        Mention{genderNames[1], &MentionedWords::feminine},
-        Mention{genderNames[2], &MentionedWords::neuter},
-        Mention{genderNames[3], &MentionedWords::plural},
-        Mention{caseNames[0], &MentionedWords::nominative},
-        Mention{caseNames[1], &MentionedWords::accusative},
-        Mention{caseNames[2], &MentionedWords::dative},
-        Mention{caseNames[3], &MentionedWords::genitive},
-        Mention{caseNames[4], &MentionedWords::prepositional},
-        Mention{caseNames[5], &MentionedWords::instrumental},
-    };
+    static const std::array<Mention, 10> mentions{{
+        {foldedAscii(genderNames[0]), &MentionedWords::masculine},
+        {foldedAscii(genderNames[1]), &MentionedWords::feminine},
+        {foldedAscii(genderNames[2]), &MentionedWords::neuter},
+        {foldedAscii(genderNames[3]), &MentionedWords::plural},
+        {foldedAscii(caseNames[0]), &MentionedWords::nominative},
+        {foldedAscii(caseNames[1]), &MentionedWords::accusative},
+        {foldedAscii(caseNames[2]), &MentionedWords::dative},
+        {foldedAscii(caseNames[3]), &MentionedWords::genitive},
+        {foldedAscii(caseNames[4]), &MentionedWords::prepositional},
+        {foldedAscii(caseNames[5]), &MentionedWords::instrumental},
+    }};
+    const std::string folded = foldedAscii(label);
     MentionedWords mentioned;
-    for (std::size_t start = 0; start < label.size(); ++start) {
-        const char first = foldAscii(label[start]);
-        for (const Mention& mention : mentions) {
-            if (foldAscii(mention.word[0]) == first && startsAt(label, start, mention.word)) {
-                mentioned.*mention.flag = true;
-            }
-        }
+    for (const Mention& mention : mentions) {
+        mentioned.*mention.flag = folded.find(mention.word) != std::string::npos;
     }
     return mentioned;
 }
