@@ -171,15 +171,16 @@ void NoticeBox::closeEvent(QCloseEvent* event) {
 Notices::Notices(app::SettingsStore& settings, app::Sounds& sounds)
     : settings_(settings), sounds_(sounds) {}
 
-void Notices::show(const Notice& notice) {
+NoticeBox* Notices::show(const Notice& notice) {
     if (!notice.key.isEmpty() && settings_.read("Intelbox", notice.key, "0").toInt() != 0) {
-        return;
+        return nullptr;
     }
     if (box_) {
         box_->close();
     }
     box_ = new NoticeBox(notice, settings_, sounds_);
     box_->show();
+    return box_;
 }
 
 } // namespace lexibor::notice

@@ -72,7 +72,8 @@ class Notices {
   public:
     Notices(app::SettingsStore& settings, app::Sounds& sounds);
 
-    void show(const Notice& notice);
+    // The box shown, or nullptr when the learner has suppressed the notice.
+    NoticeBox* show(const Notice& notice);
     // The box on screen, if any.
     NoticeBox* current() const { return box_; }
 

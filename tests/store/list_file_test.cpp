@@ -1,10 +1,12 @@
 #include "store/list_file.h"
 #include "store/schema.h"
+#include "support/held_list.h"
 #include "support/list_fixture.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@ namespace {
 using lexibor::testing::addWord;
 using lexibor::testing::fileBytes;
 using lexibor::testing::TempDir;
+using lexibor::testing::whileHeldByAnotherProcess;
 using lexibor::testing::writeFile;
 
 // A plain, unencrypted SQLite file with a Settings table that looks right.
@@ -97,32 +100,6 @@ TEST(ListFile, ChecksWhetherAFileIsAListAndNeverChangesIt) {
     EXPECT_FALSE(std::filesystem::exists(dir / "missing.mdb"));
 }
 
-// Runs `hold` in a child process that keeps the list open until the parent has checked.
-template <typename Check>
-void whileHeldByAnotherProcess(const std::filesystem::path& path, Check&& check) {
-    int ready[2];
-    int release[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(release), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        OpenList held(path);
-        char byte = 1;
-        (void)!write(ready[1], &byte, 1);
-        (void)!read(release[0], &byte, 1);
-        _exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    check();
-    (void)!write(release[1], &byte, 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    for (int fd : {ready[0], ready[1], release[0], release[1]}) {
-        close(fd);
-    }
-}
-
 TEST(ListFile, AListOpenInAnotherProcessIsInUse) {
     TempDir dir;
     const auto path = dir / "held.mdb";
@@ -179,6 +156,34 @@ TEST(ListFile, CompactionAndRepairKeepEveryWordAndTheKeyCounter) {
         EXPECT_EQ(list.database().queryInteger("SELECT COUNT(*) FROM Master"), 1);
         EXPECT_EQ(addWord(list.database(), "лес", "forest", "Noun"), 3) << file;
         EXPECT_EQ(list.database().queryInteger("PRAGMA application_id"), kApplicationId);
+    }
+}
+
+TEST(ListFile, ARepairKilledAtAnyPointLeavesAWholeList) {
+    TempDir dir;
+    const auto path = dir / "list.mdb";
+    buildNewList(path);
+    {
+        OpenList list(path);
+        for (int i = 0; i < 300; ++i) {
+            addWord(list.database(), "слово" + std::to_string(i), "word", "Other");
+        }
+        list.save();
+    }
+    for (const int delayMs : {0, 2, 5, 12, 30, 70, 150}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            for (;;) {
+                repairList(path);
+            }
+        }
+        usleep(static_cast<useconds_t>(delayMs) * 1000);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(checkListFile(path), FileCheck::Valid) << "killed after " << delayMs << " ms";
+        OpenList list(path);
+        EXPECT_EQ(list.database().queryInteger("SELECT COUNT(*) FROM Master"), 300);
     }
 }
 

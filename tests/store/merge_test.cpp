@@ -120,22 +120,23 @@ TEST_F(Merge, AMergeKilledPartWayLeavesTheOpenListAsItWas) {
     into_->save();
     into_.reset();
 
-    const pid_t child = fork();
-    if (child == 0) {
-        OpenList list(dir_ / "into.mdb");
-        list.merge(other_, [](int value, int) {
-            if (value == 100) {
-                _exit(9); // dies mid-merge, with half the words inserted
-            }
-        });
-        _exit(0);
+    for (const int killedAt : {1, 100, 200}) { // the last word, just before the commit
+        const pid_t child = fork();
+        if (child == 0) {
+            OpenList list(dir_ / "into.mdb");
+            list.merge(other_, [killedAt](int value, int) {
+                if (value == killedAt) {
+                    _exit(9); // dies mid-merge, with some words inserted
+                }
+            });
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 9);
+        EXPECT_EQ(checkListFile(dir_ / "into.mdb"), FileCheck::Valid);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 9);
-
-    EXPECT_EQ(checkListFile(dir_ / "into.mdb"), FileCheck::Valid);
     into_.emplace(dir_ / "into.mdb");
     EXPECT_THAT(rows("SELECT Russian FROM Master"), ElementsAre("кот"));
     EXPECT_THAT(rows("PRAGMA integrity_check"), ElementsAre("ok"));

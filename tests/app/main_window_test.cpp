@@ -1,0 +1,367 @@
+#include "app/main_window.h"
+#include "app/settings_store.h"
+#include "notice/notice_box.h"
+#include "store/list_file.h"
+#include "support/held_list.h"
+#include "support/list_fixture.h"
+#include "support/test_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace lexibor::app {
+namespace {
+
+using lexibor::testing::addWord;
+using lexibor::testing::fileBytes;
+using ::testing::ElementsAre;
+
+QString q(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    // A list built by the real code, with the given words.
+    QString makeList(const std::string& name, std::initializer_list<const char*> words = {}) {
+        const auto path = env_.dir / name;
+        store::buildNewList(path);
+        store::OpenList list(path);
+        for (const char* word : words) {
+            addWord(list.database(), word, "meaning", "Noun");
+        }
+        list.save();
+        return q(path);
+    }
+
+    void open(const QString& path) {
+        env_.files.picks.push_back(path);
+        window_.runCommand("open");
+    }
+
+    // Makes an unsaved change, as the grid or an entry window would.
+    void changeList(const char* word = "новое") {
+        addWord(window_.state().list->database(), word, "new", "Noun");
+        window_.state().changed = true;
+    }
+
+    int wordCount(const QString& path) {
+        store::OpenList list(path.toStdString());
+        return static_cast<int>(
+            list.database().queryInteger("SELECT COUNT(*) FROM Master").value_or(-1));
+    }
+
+    bool enabled(const char* name) { return window_.commands().action(name)->isEnabled(); }
+
+    const notice::Notice* shownNotice() {
+        notice::NoticeBox* box = window_.notices().current();
+        return box ? &box->notice() : nullptr;
+    }
+
+    lexibor::testing::TestServices env_;
+    MainWindow window_{env_.services};
+};
+
+TEST_F(MainWindowTest, StartsWithTheTitleCommandsAndBands) {
+    EXPECT_EQ(window_.objectName(), "frmLexibor");
+    EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder");
+    for (const char* name : {"new", "open", "repair", "exit", "set", "tilehor", "tilever",
+                             "cascade", "icons", "contents", "about"}) {
+        EXPECT_TRUE(enabled(name)) << name;
+    }
+    for (const char* name :
+         {"close", "save",    "saveas",      "edit",    "cut",    "copy",    "paste",
+          "find",  "sort",    "advanced",    "merge",   "delete", "General", "Adjective",
+          "Noun",  "Numeral", "Preposition", "Pronoun", "Verb",   "feed"}) {
+        EXPECT_FALSE(enabled(name)) << name;
+    }
+    QAction* save = window_.commands().action("SAVE");
+    EXPECT_EQ(save->objectName(), "save");
+    EXPECT_EQ(save->text(), "&Save List");
+    EXPECT_EQ(save->toolTip(), "Save Vocabulary List");
+    EXPECT_EQ(save->statusTip(), "Saves current active file");
+
+    QStringList toolbar;
+    for (QAction* action : window_.findChild<QToolBar*>("Band1")->actions()) {
+        if (!action->isSeparator()) {
+            toolbar << action->objectName();
+        }
+    }
+    EXPECT_EQ(toolbar.join(' '), "new open close save edit cut copy paste find sort advanced "
+                                 "delete General Adjective Noun Numeral Preposition Pronoun Verb "
+                                 "feed");
+    QStringList menus;
+    for (QAction* entry : window_.menuBar()->actions()) {
+        menus << entry->menu()->objectName() + "=" + entry->text();
+    }
+    EXPECT_EQ(menus.join(' '), "mnuFile=&File mnuEdit=&Edit mnuList=&List mnuQuiz=&Quiz "
+                               "mnuWin=&Window mnuHelp=&Help");
+}
+
+TEST_F(MainWindowTest, EveryCommandPlaysItsSoundAndNamesIgnoreLetterCase) {
+    const QString path = makeList("Verbs.mdb");
+    env_.files.picks.push_back(path);
+    window_.runCommand("OPEN");
+    EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder - Verbs");
+    EXPECT_EQ(env_.sounds.played.front(), "MenuCommand");
+    window_.runCommand("Advanced");
+    EXPECT_TRUE(window_.commands().action("advanced")->isChecked());
+    window_.commands().setEnabled("advanced", true); // as while the list editor is active
+    window_.commands().action("advanced")->trigger();
+    EXPECT_FALSE(window_.commands().action("advanced")->isChecked());
+}
+
+TEST_F(MainWindowTest, NewBuildsOpensAndRemembersTheList) {
+    const auto path = env_.dir / "Nouns.mdb";
+    env_.files.picks.push_back(q(path));
+    window_.runCommand("new");
+    EXPECT_EQ(env_.files.titles, QStringList{"Create a Vocabulary List"});
+    ASSERT_TRUE(window_.state().isListOpen());
+    EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder - Nouns");
+    EXPECT_EQ(env_.settings.read("Register", "1"), q(path));
+    for (const char* name :
+         {"save", "saveas", "close", "edit", "merge", "feed", "General", "Verb"}) {
+        EXPECT_TRUE(enabled(name)) << name;
+    }
+    for (const char* name : {"new", "open", "repair", "mru1"}) {
+        EXPECT_FALSE(enabled(name)) << name;
+    }
+}
+
+TEST_F(MainWindowTest, CreatingOverAnExistingFileAsksFirst) {
+    const QString path = makeList("Old.mdb", {"кот"});
+    env_.files.picks.push_back(path);
+    env_.questions.answers.push_back(QMessageBox::No);
+    window_.runCommand("new");
+    ASSERT_EQ(env_.questions.asked.size(), 1u);
+    EXPECT_EQ(env_.questions.asked[0].text, "Warning: that filename is already being used.\r\n"
+                                            "Do you want to overwrite the old list.");
+    EXPECT_EQ(env_.questions.asked[0].defaultButton, QMessageBox::No);
+    EXPECT_FALSE(window_.state().isListOpen());
+    EXPECT_EQ(wordCount(path), 1);
+
+    env_.files.picks.push_back(path);
+    env_.questions.answers.push_back(QMessageBox::Yes);
+    window_.runCommand("new");
+    ASSERT_TRUE(window_.state().isListOpen());
+    window_.runCommand("close");
+    EXPECT_EQ(wordCount(path), 0);
+}
+
+TEST_F(MainWindowTest, AFileThatIsNotAListIsRefusedWithANoticeAndLeftAlone) {
+    const auto path = env_.dir / "notes.mdb";
+    lexibor::testing::writeFile(path, "shopping: bread, milk");
+    open(q(path));
+    EXPECT_FALSE(window_.state().isListOpen());
+    const notice::Notice* notice = shownNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->title, "Load a Vocabulary List");
+    EXPECT_EQ(notice->message, q(path) + " is not a valid vocabulary list.");
+    EXPECT_EQ(notice->icon, notice::NoticeIcon::Exclamation);
+    EXPECT_EQ(notice->key, "valid");
+    EXPECT_EQ(notice->helpContext, 250);
+    EXPECT_EQ(fileBytes(path), "shopping: bread, milk");
+    EXPECT_TRUE(env_.settings.read("Register", "1").isEmpty());
+}
+
+struct CloseCase {
+    QMessageBox::StandardButton answer;
+    bool stillOpen;
+    int wordsKept;
+};
+
+TEST_F(MainWindowTest, ClosingWithChangesAsksYesNoOrCancel) {
+    for (const CloseCase& c :
+         {CloseCase{QMessageBox::Yes, false, 2}, CloseCase{QMessageBox::No, false, 1},
+          CloseCase{QMessageBox::Cancel, true, 2}}) {
+        const QString path = makeList("List" + std::to_string(c.answer) + ".mdb", {"кот"});
+        open(path);
+        changeList();
+        env_.questions.asked.clear();
+        env_.questions.answers.push_back(c.answer);
+        window_.runCommand("close");
+        ASSERT_EQ(env_.questions.asked.size(), 1u);
+        EXPECT_EQ(env_.questions.asked[0].text, "Do you want to save the changes made to " +
+                                                    QString("List%1").arg(c.answer) + "?");
+        EXPECT_EQ(window_.state().isListOpen(), c.stillOpen);
+        if (c.stillOpen) {
+            EXPECT_TRUE(enabled("close"));
+            EXPECT_TRUE(window_.state().changed);
+            window_.state().list->save();
+            window_.state().changed = false;
+            window_.runCommand("close");
+        } else {
+            EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder");
+            EXPECT_TRUE(enabled("open"));
+        }
+        EXPECT_EQ(wordCount(path), c.wordsKept);
+    }
+}
+
+TEST_F(MainWindowTest, ClosingWithoutChangesAsksNothingAndSaveTwiceIsHarmless) {
+    open(makeList("Quiet.mdb"));
+    window_.runCommand("save");
+    window_.runCommand("save");
+    window_.runCommand("close");
+    EXPECT_TRUE(env_.questions.asked.empty());
+    EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary");
+}
+
+TEST_F(MainWindowTest, SaveAsMakesTheCopyTheOpenList) {
+    const QString original = makeList("Original.mdb", {"кот"});
+    open(original);
+    changeList("пёс");
+    const auto copy = env_.dir / "New.mdb";
+    env_.files.picks.push_back(q(copy));
+    window_.runCommand("saveas");
+    EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder - New");
+    EXPECT_EQ(env_.settings.read("Register", "1"), q(copy));
+    EXPECT_EQ(env_.settings.read("Register", "2"), original);
+    EXPECT_FALSE(window_.state().changed);
+    window_.runCommand("close");
+    EXPECT_EQ(wordCount(q(copy)), 2);
+    EXPECT_EQ(wordCount(original), 2) << "the pending changes were saved first";
+}
+
+TEST_F(MainWindowTest, RepairKeepsTheWordsAndRefusesFilesThatAreNotLists) {
+    const QString path = makeList("Damaged.mdb", {"кот", "пёс"});
+    env_.files.picks.push_back(path);
+    window_.runCommand("repair");
+    ASSERT_TRUE(shownNotice());
+    EXPECT_EQ(shownNotice()->message, path + " has been repaired.");
+    EXPECT_EQ(shownNotice()->key, "repair");
+    EXPECT_EQ(wordCount(path), 2);
+    EXPECT_FALSE(window_.state().isListOpen()) << "a repaired list is not opened";
+
+    const auto text = env_.dir / "text.mdb";
+    lexibor::testing::writeFile(text, "not a list");
+    env_.files.picks.push_back(q(text));
+    window_.runCommand("repair");
+    EXPECT_EQ(shownNotice()->message, q(text) + " is not a valid vocabulary list.");
+    EXPECT_EQ(fileBytes(text), "not a list");
+}
+
+TEST_F(MainWindowTest, MergeBringsTheOtherWordsAndRefusesTheListItself) {
+    const QString into = makeList("Into.mdb", {"кот"});
+    const QString other = makeList("Other.mdb", {"дом", "лес"});
+    open(into);
+    changeList("пёс");
+    env_.files.picks.push_back(into);
+    window_.runCommand("merge");
+    ASSERT_EQ(env_.questions.asked.size(), 1u);
+    EXPECT_EQ(env_.questions.asked[0].text, "A list cannot be merged into itself.");
+    EXPECT_TRUE(window_.state().changed) << "the pending changes stay pending";
+
+    env_.files.picks.push_back(other);
+    window_.runCommand("merge");
+    EXPECT_EQ(env_.files.titles.back(), "Merge Into With Another Vocabulary List");
+    ASSERT_TRUE(shownNotice());
+    EXPECT_EQ(shownNotice()->message, other + " has been merged into Into.");
+    EXPECT_FALSE(window_.state().changed);
+    EXPECT_TRUE(window_.state().quizType.isEmpty());
+    window_.runCommand("close");
+    EXPECT_EQ(wordCount(into), 4);
+}
+
+TEST_F(MainWindowTest, RecentFilesMoveToTheTopAndShowAtMostFour) {
+    QStringList lists;
+    for (const char* name : {"A.mdb", "B.mdb", "C.mdb", "D.mdb", "E.mdb"}) {
+        lists << makeList(name);
+    }
+    auto openAndClose = [&](const QString& path) {
+        open(path);
+        window_.runCommand("close");
+    };
+    auto captions = [&] {
+        QStringList shown;
+        for (const char* name : {"mru1", "mru2", "mru3", "mru4"}) {
+            QAction* entry = window_.commands().action(name);
+            if (entry->isVisible()) {
+                shown << entry->text();
+            }
+        }
+        return shown.join(' ');
+    };
+    openAndClose(lists[0]);
+    openAndClose(lists[1]);
+    EXPECT_EQ(captions(), "&1 B &2 A");
+    openAndClose(lists[0]);
+    EXPECT_EQ(captions(), "&1 A &2 B") << "the second entry swaps with the first";
+    for (int i = 2; i < 5; ++i) {
+        openAndClose(lists[i]);
+    }
+    EXPECT_EQ(captions(), "&1 E &2 D &3 C &4 A") << "a fifth list drops the oldest from view";
+
+    window_.runCommand("MRU3");
+    EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder - C");
+    window_.runCommand("close");
+
+    std::filesystem::remove(lists[3].toStdString());
+    window_.runCommand("mru3"); // D, now gone
+    ASSERT_TRUE(shownNotice());
+    EXPECT_EQ(shownNotice()->message, lists[3] + " no longer exists.");
+    EXPECT_EQ(shownNotice()->key, "gone");
+
+    env_.settings.write("Register", "2", "");
+    openAndClose(lists[4]);
+    EXPECT_EQ(captions(), "&1 E &2 C") << "entries after an empty key stay hidden";
+}
+
+TEST_F(MainWindowTest, AListInUseByAnotherProgramIsRefusedAsInUse) {
+    const QString path = makeList("Shared.mdb");
+    lexibor::testing::whileHeldByAnotherProcess(path.toStdString(), [&] { open(path); });
+    EXPECT_FALSE(window_.state().isListOpen());
+    ASSERT_TRUE(shownNotice());
+    EXPECT_EQ(shownNotice()->message, path + " is in use by another program.");
+    EXPECT_EQ(shownNotice()->key, "inuse");
+}
+
+TEST_F(MainWindowTest, ClipboardCommandsFollowTheFocusedBoxAndTheClipboard) {
+    window_.show();
+    auto* box = new QLineEdit("книга");
+    window_.mdiArea()->addSubWindow(box)->show();
+    QApplication::setActiveWindow(&window_);
+    box->setFocus();
+    QApplication::clipboard()->clear();
+    window_.updateClipboardCommands();
+    EXPECT_FALSE(enabled("paste")) << "nothing to paste";
+    EXPECT_FALSE(enabled("copy"));
+    box->setSelection(0, 3);
+    window_.updateClipboardCommands();
+    EXPECT_TRUE(enabled("cut"));
+    EXPECT_TRUE(enabled("copy"));
+    window_.runCommand("cut");
+    EXPECT_EQ(QApplication::clipboard()->text(), "кни");
+    EXPECT_EQ(box->text(), "га");
+    EXPECT_TRUE(enabled("paste"));
+    box->setCursorPosition(2);
+    window_.runCommand("paste");
+    EXPECT_EQ(box->text(), "гакни");
+}
+
+TEST_F(MainWindowTest, ShutDownAsksAboutUnsavedChanges) {
+    const QString path = makeList("Exit.mdb");
+    open(path);
+    changeList();
+    env_.questions.answers.push_back(QMessageBox::Cancel);
+    EXPECT_FALSE(window_.close());
+    EXPECT_TRUE(window_.state().isListOpen());
+    env_.questions.answers.push_back(QMessageBox::No);
+    EXPECT_TRUE(window_.close());
+    EXPECT_EQ(wordCount(path), 0);
+}
+
+} // namespace
+} // namespace lexibor::app
