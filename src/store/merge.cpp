@@ -8,25 +8,77 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace lexibor::store {
 namespace fs = std::filesystem;
 
 namespace {
 
-// "INSERT INTO main.T (Word_ID, a, b …) SELECT ?1, a, b … FROM other.T WHERE Word_ID = ?2":
-// copies one word's row under its new key, column by column of the same name.
-std::string copyRowStatement(const TableDefinition& table) {
-    std::string columns;
+// The table's columns other than its key, in table order.
+std::vector<std::string> dataColumns(const TableDefinition& table) {
+    std::vector<std::string> columns;
     for (const Column& column : table.columns) {
         if (column.kind != ColumnKind::AutoKey && column.kind != ColumnKind::Key) {
-            columns += ", " + std::string(column.name);
+            columns.emplace_back(column.name);
         }
     }
-    const std::string name(table.name);
-    return "INSERT INTO main." + name + " (Word_ID" + columns + ") SELECT ?1" + columns +
-           " FROM other." + name + " WHERE Word_ID = ?2";
+    return columns;
 }
+
+// "SELECT a, b … FROM other.T WHERE Word_ID = ?1"
+std::string readRowStatement(const TableDefinition& table) {
+    std::string columns;
+    for (const std::string& column : dataColumns(table)) {
+        columns += (columns.empty() ? "" : ", ") + column;
+    }
+    return "SELECT " + columns + " FROM other." + std::string(table.name) + " WHERE Word_ID = ?1";
+}
+
+// "INSERT INTO main.T (Word_ID, a, b …) VALUES (?1, ?2, ?3 …)"
+std::string writeRowStatement(const TableDefinition& table) {
+    std::string columns = "Word_ID";
+    std::string parameters = "?1";
+    int parameter = 1;
+    for (const std::string& column : dataColumns(table)) {
+        columns += ", " + column;
+        parameters += ", ?" + std::to_string(++parameter);
+    }
+    return "INSERT INTO main." + std::string(table.name) + " (" + columns + ") VALUES (" +
+           parameters + ")";
+}
+
+// Copies one word's row of a table from the other list under its new key, column by column of
+// the same name, by reading the row and inserting the values read. One INSERT … SELECT per word
+// would make the engine keep a statement journal for every word, and on an encrypted list every
+// page that journal takes is encrypted once more: reading and inserting apart stores the very
+// same values several times faster.
+class RowCopier {
+  public:
+    RowCopier(const Database& database, const TableDefinition& table)
+        : read_(database.prepare(readRowStatement(table))),
+          write_(database.prepare(writeRowStatement(table))),
+          columnCount_(static_cast<int>(dataColumns(table).size())) {}
+
+    // Copies the row with key `oldKey`, when the other list has one, as the row `newKey`.
+    void copy(std::int64_t newKey, std::int64_t oldKey) {
+        read_.bind(1, oldKey);
+        if (read_.step()) {
+            write_.bind(1, newKey);
+            for (int column = 0; column < columnCount_; ++column) {
+                write_.bindColumn(column + 2, read_, column);
+            }
+            write_.run();
+            write_.reset();
+        }
+        read_.reset();
+    }
+
+  private:
+    Statement read_;
+    Statement write_;
+    int columnCount_;
+};
 
 // Attaches the other list for the duration of the merge and puts the open list back into its
 // pending transaction afterwards, whatever happened.
@@ -55,12 +107,12 @@ class AttachedList {
     Database& database_;
 };
 
-// One reusable copy statement per word class with a detail table.
-std::map<std::string, Statement, std::less<>> detailCopiers(const Database& database) {
-    std::map<std::string, Statement, std::less<>> copiers;
+// One reusable copier per word class with a detail table.
+std::map<std::string, RowCopier, std::less<>> detailCopiers(const Database& database) {
+    std::map<std::string, RowCopier, std::less<>> copiers;
     for (const TableDefinition& table : listTables()) {
         if (!table.relation.empty()) {
-            copiers.emplace(std::string(table.name), database.prepare(copyRowStatement(table)));
+            copiers.emplace(std::string(table.name), RowCopier(database, table));
         }
     }
     return copiers;
@@ -71,11 +123,6 @@ void requireAttachedList(const Database& database, const fs::path& path) {
     if (!version.step() || !text::equalsIgnoringCase(version.text(0), kVersionMarker)) {
         throw StoreError(SQLITE_NOTADB, path.string() + " is not a vocabulary list.");
     }
-}
-
-void copyWord(Statement& copier, std::int64_t newKey, std::int64_t oldKey) {
-    copier.bind(1, newKey).bind(2, oldKey).run();
-    copier.reset();
 }
 
 } // namespace
@@ -113,14 +160,14 @@ int OpenList::merge(const fs::path& other, const Progress& progress) {
     {
         Statement words =
             database_.prepare("SELECT Word_ID, WordType FROM other.Master ORDER BY Word_ID");
-        Statement master = database_.prepare(copyRowStatement(listTables()[0]));
+        RowCopier master(database_, listTables()[0]);
         auto details = detailCopiers(database_);
         while (words.step()) {
             const std::int64_t oldKey = words.integer(0);
             const std::int64_t newKey = base + merged + 1;
-            copyWord(master, newKey, oldKey);
+            master.copy(newKey, oldKey);
             if (const auto detail = details.find(words.text(1)); detail != details.end()) {
-                copyWord(detail->second, newKey, oldKey);
+                detail->second.copy(newKey, oldKey);
             }
             ++merged;
             if (progress) {

@@ -64,6 +64,12 @@ Statement& Statement::bindNull(int index) {
     return *this;
 }
 
+Statement& Statement::bindColumn(int index, const Statement& source, int column) {
+    check(database_,
+          sqlite3_bind_value(statement_, index, sqlite3_column_value(source.statement_, column)));
+    return *this;
+}
+
 bool Statement::step() {
     const int code = sqlite3_step(statement_);
     if (code == SQLITE_ROW) {

@@ -39,6 +39,9 @@ class Statement {
     Statement& bind(int index, std::int64_t number);
     Statement& bind(int index, std::optional<std::int64_t> number);
     Statement& bindNull(int index);
+    // Binds the value in a column of another statement's current row as it is: null, number or
+    // text, with its type kept.
+    Statement& bindColumn(int index, const Statement& source, int column);
 
     // Runs one step; true while a row is available.
     bool step();
