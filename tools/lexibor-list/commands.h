@@ -26,4 +26,7 @@ int runNumeral(Arguments arguments);
 int runOrdinal(Arguments arguments);
 int runDecline(Arguments arguments);
 
+// quiz_command.cpp: quiz FILE TYPE [--option KEY=VALUE]...
+int runQuiz(Arguments arguments);
+
 } // namespace lexibor::tool

@@ -27,6 +27,7 @@ constexpr std::array commands{
     Command{"numeral", "numeral NUMBER LABEL", lexibor::tool::runNumeral},
     Command{"ordinal", "ordinal NUMBER LABEL", lexibor::tool::runOrdinal},
     Command{"decline", "decline adjective|pronoun WORD LABEL", lexibor::tool::runDecline},
+    Command{"quiz", "quiz FILE TYPE [--option KEY=VALUE]...", lexibor::tool::runQuiz},
 };
 
 int printUsage() {
