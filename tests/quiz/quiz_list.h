@@ -83,6 +83,12 @@ class QuizList {
         return labels;
     }
 
+    // Saves and releases the list, so that another program may open it.
+    void close() {
+        list_->save();
+        list_.reset();
+    }
+
     bool hasTable(std::string_view name) {
         return db()
             .prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1")
