@@ -161,8 +161,7 @@ void forEachWord(const Database& database, const WordVisitor& visit) {
 }
 
 void forEachWordInEditorOrder(const Database& database, const WordVisitor& visit) {
-    visitMasterRows(database, "Russian, English, WordType, Word_ID",
-                    [&](WordRow& word) { visit(word); });
+    visitMasterRows(database, "Russian, English, WordType, Word_ID", visit);
 }
 
 } // namespace lexibor::store

@@ -3,6 +3,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cstddef>
 
 // ICU's UTF-8 macros cast in the C style; the warning is about them, not about this file.
 #pragma GCC diagnostic ignored "-Wold-style-cast"
@@ -30,7 +31,8 @@ std::size_t firstInvalidUtf8(std::string_view text) {
 void requireUtf8(std::string_view text) {
     const std::size_t invalid = firstInvalidUtf8(text);
     if (invalid != std::string_view::npos) {
-        const auto line = std::count(text.begin(), text.begin() + static_cast<long>(invalid), '\n');
+        const auto line =
+            std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(invalid), '\n');
         throw CsvError(static_cast<int>(line) + 1, "the text is not UTF-8");
     }
 }
