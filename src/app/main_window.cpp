@@ -4,7 +4,9 @@
 #include "app/list_lifecycle.h"
 #include "app/services.h"
 #include "app/settings_store.h"
+#include "help/context_help.h"
 #include "help/help_window.h"
+#include "notice/about_window.h"
 #include "notice/notice_box.h"
 
 #include <QAbstractItemView>
@@ -48,6 +50,7 @@ void MainWindow::setupFrame() {
     setWindowTitle(frameTitle);
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName("mdiArea");
+    new help::ContextHelp(mdiArea_); // F1 anywhere opens the topic of the active window
     setCentralWidget(mdiArea_);
     commands_ = new CommandBar(
         *this, [this](const QString& name) { runCommand(name); },
@@ -75,7 +78,7 @@ void MainWindow::setupBranches() {
         {"edit", [this] { showListEditor(); }},
         {"exit", [this] { close(); }},
         {"contents", [this] { showHelpContents(); }},
-        {"about", [] {}},
+        {"about", [this] { notice::AboutWindow(services_, this).exec(); }},
         {"find", [] {}},
         {"sort", [] {}},
         {"advanced", [this] { toggleAdvanced(); }},
