@@ -86,12 +86,10 @@ const Fixtures& fixtures() {
     return made;
 }
 
-// A fresh copy of the small list to merge into, made outside the timed part.
-fs::path freshMergeTarget(benchmark::State& state) {
-    state.PauseTiming();
+// A fresh copy of the small list to merge into; called outside the timed part.
+fs::path freshMergeTarget() {
     const Fixtures& files = fixtures();
     fs::copy_file(files.smallList(), files.workFile(), fs::copy_options::overwrite_existing);
-    state.ResumeTiming();
     return files.workFile();
 }
 
@@ -104,9 +102,8 @@ Database bareConnection(const fs::path& path, Database::Mode mode) {
 
 void mergeOurs(benchmark::State& state) {
     for (auto _ : state) {
-        const fs::path target = freshMergeTarget(state);
         state.PauseTiming();
-        std::optional<OpenList> list(std::in_place, target);
+        std::optional<OpenList> list(std::in_place, freshMergeTarget());
         state.ResumeTiming();
         benchmark::DoNotOptimize(list->merge(fixtures().bigList()));
         state.PauseTiming();
@@ -127,10 +124,9 @@ std::string dataColumns(const TableDefinition& table) {
 
 void mergeBare(benchmark::State& state) {
     for (auto _ : state) {
-        const fs::path target = freshMergeTarget(state);
         state.PauseTiming();
-        std::optional<Database> database(std::in_place,
-                                         bareConnection(target, Database::Mode::ReadWrite));
+        std::optional<Database> database(
+            std::in_place, bareConnection(freshMergeTarget(), Database::Mode::ReadWrite));
         state.ResumeTiming();
         Statement attach = database->prepare("ATTACH DATABASE ?1 AS other KEY ?2");
         attach.bind(1, fixtures().bigList().string()).bind(2, kListKey).run();
