@@ -1,0 +1,206 @@
+#include "store/editor_rows.h"
+
+#include "store/schema.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <unordered_set>
+
+namespace lexibor::store {
+namespace {
+
+constexpr int pageSize = 64;
+constexpr std::size_t pagesKept = 16;
+
+constexpr std::array<std::string_view, 3> columnNames{"Russian", "English", "WordType"};
+constexpr std::array rowFields{&EditorRow::russian, &EditorRow::english, &EditorRow::wordType};
+
+// Word_ID last, so that words that compare equal keep one order from query to query; the
+// indexes of a list end in the key, so each order is read straight from its index.
+std::string orderClause(EditorOrder order) {
+    switch (order) {
+    case EditorOrder::English:
+        return " ORDER BY English, Word_ID";
+    case EditorOrder::WordType:
+        return " ORDER BY WordType, Word_ID";
+    case EditorOrder::Russian:
+        break;
+    }
+    return " ORDER BY Russian, English, WordType, Word_ID";
+}
+
+std::string columnName(EditorColumn column) {
+    return std::string(columnNames[static_cast<std::size_t>(column)]);
+}
+
+const TableDefinition& masterTable() {
+    return listTables().front();
+}
+
+int pageOf(int position) {
+    return position / pageSize;
+}
+
+} // namespace
+
+const std::string& EditorRow::text(EditorColumn column) const {
+    return this->*rowFields[static_cast<std::size_t>(column)];
+}
+
+std::string& EditorRow::text(EditorColumn column) {
+    return this->*rowFields[static_cast<std::size_t>(column)];
+}
+
+int maxLength(EditorColumn column) {
+    return findColumn(masterTable(), columnNames[static_cast<std::size_t>(column)])->size;
+}
+
+EditorRows::EditorRows(Database& database, EditorOrder order)
+    : database_(database), order_(order),
+      count_(static_cast<int>(database.queryInteger("SELECT count(*) FROM Master").value_or(0))),
+      rowByKey_(
+          database.prepare("SELECT Russian, English, WordType FROM Master WHERE Word_ID = ?1")) {}
+
+int EditorRows::size() const {
+    return keys_ ? static_cast<int>(keys_->size()) : count_;
+}
+
+const EditorRow& EditorRows::row(int position) {
+    const Page& rows = page(pageOf(position));
+    return rows.at(static_cast<std::size_t>(position % pageSize));
+}
+
+const EditorRows::Page& EditorRows::page(int index) {
+    if (const auto found = pages_.find(index); found != pages_.end()) {
+        return found->second;
+    }
+    Page rows = (index == 0 && !keys_) ? readFirstPage() : readPageByKeys(index);
+    while (pages_.size() >= pagesKept) {
+        const auto farthest = std::max_element(pages_.begin(), pages_.end(), [&](auto& a, auto& b) {
+            return std::abs(a.first - index) < std::abs(b.first - index);
+        });
+        pages_.erase(farthest);
+    }
+    return pages_.emplace(index, std::move(rows)).first->second;
+}
+
+// The first page comes straight from the ordered query, so that a list shows its first screen
+// without reading the order of every word.
+EditorRows::Page EditorRows::readFirstPage() {
+    Statement query = database_.prepare("SELECT Word_ID, Russian, English, WordType FROM Master" +
+                                        orderClause(order_) + " LIMIT ?1");
+    query.bind(1, std::int64_t{pageSize});
+    Page rows;
+    while (query.step()) {
+        rows.push_back({query.integer(0), query.text(1), query.text(2), query.text(3)});
+    }
+    return rows;
+}
+
+EditorRows::Page EditorRows::readPageByKeys(int index) {
+    readOrder();
+    const auto first = static_cast<std::size_t>(index) * pageSize;
+    const auto last = std::min(keys_->size(), first + pageSize);
+    Page rows;
+    for (std::size_t i = first; i < last; ++i) {
+        const std::int64_t key = (*keys_)[i];
+        rowByKey_.bind(1, key);
+        if (rowByKey_.step()) {
+            rows.push_back({key, rowByKey_.text(0), rowByKey_.text(1), rowByKey_.text(2)});
+        } else {
+            rows.push_back({key, {}, {}, {}});
+        }
+        rowByKey_.reset();
+    }
+    return rows;
+}
+
+void EditorRows::readOrder() {
+    if (keys_) {
+        return;
+    }
+    std::vector<std::int64_t> keys;
+    keys.reserve(static_cast<std::size_t>(count_));
+    Statement query = database_.prepare("SELECT Word_ID FROM Master" + orderClause(order_));
+    while (query.step()) {
+        keys.push_back(query.integer(0));
+    }
+    keys_ = std::move(keys);
+}
+
+std::optional<int> EditorRows::positionOf(std::int64_t wordId) {
+    readOrder();
+    const auto found = std::find(keys_->begin(), keys_->end(), wordId);
+    if (found == keys_->end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - keys_->begin());
+}
+
+void EditorRows::setText(int position, EditorColumn column, std::string_view text) {
+    readOrder();
+    const std::int64_t key = keys_->at(static_cast<std::size_t>(position));
+    database_.prepare("UPDATE Master SET " + columnName(column) + " = ?1 WHERE Word_ID = ?2")
+        .bind(1, text)
+        .bind(2, key)
+        .run();
+    if (const auto cached = pages_.find(pageOf(position)); cached != pages_.end()) {
+        cached->second.at(static_cast<std::size_t>(position % pageSize)).text(column) = text;
+    }
+}
+
+int EditorRows::add(EditorColumn column, std::string_view text) {
+    readOrder();
+    database_.prepare("INSERT INTO Master (" + columnName(column) + ") VALUES (?1)")
+        .bind(1, text)
+        .run();
+    keys_->push_back(database_.lastInsertId());
+    const int position = size() - 1;
+    forgetPagesAfter(position);
+    return position;
+}
+
+void EditorRows::remove(int position) {
+    readOrder();
+    const auto at = keys_->begin() + position;
+    database_.prepare("DELETE FROM Master WHERE Word_ID = ?1")
+        .bind(1, keys_->at(static_cast<std::size_t>(position)))
+        .run();
+    keys_->erase(at);
+    forgetPagesAfter(position);
+}
+
+void EditorRows::forgetPagesAfter(int position) {
+    pages_.erase(pages_.lower_bound(pageOf(position)), pages_.end());
+}
+
+std::optional<int> EditorRows::findRussian(int from, std::string_view pattern) {
+    return firstMatch(from, "Russian LIKE ?1", pattern);
+}
+
+std::optional<int> EditorRows::findEnglish(int from, std::string_view pattern) {
+    return firstMatch(from, "English LIKE ?1 OR WordType LIKE ?1", pattern);
+}
+
+// One pass of the wildcard matcher over the table collects the matching words; the first of
+// them at or after `from` in the snapshot's order is the answer. A missing value never matches.
+std::optional<int> EditorRows::firstMatch(int from, std::string_view condition,
+                                          std::string_view pattern) {
+    readOrder();
+    std::unordered_set<std::int64_t> matches;
+    Statement query =
+        database_.prepare("SELECT Word_ID FROM Master WHERE " + std::string(condition));
+    query.bind(1, pattern);
+    while (query.step()) {
+        matches.insert(query.integer(0));
+    }
+    for (int position = std::max(from, 0); position < size(); ++position) {
+        if (matches.contains((*keys_)[static_cast<std::size_t>(position)])) {
+            return position;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace lexibor::store
