@@ -94,6 +94,7 @@ void AboutWindow::setupControls() {
     connect(homePage, &QPushButton::clicked, this, &AboutWindow::openHomePage);
 
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(systemInfo);
