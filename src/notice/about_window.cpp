@@ -3,6 +3,7 @@
 #include "app/services.h"
 #include "help/manual.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,6 +61,13 @@ AboutWindow::AboutWindow(app::Services& services, QWidget* parent)
     setProperty("helpContext", help::context::aboutWindow);
     setupControls();
     setFixedSize(sizeHint());
+}
+
+int AboutWindow::exec() {
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int result = QDialog::exec();
+    QApplication::restoreOverrideCursor();
+    return result;
 }
 
 void AboutWindow::setupControls() {

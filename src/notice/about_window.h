@@ -24,6 +24,9 @@ class AboutWindow : public QDialog {
   public:
     explicit AboutWindow(app::Services& services, QWidget* parent = nullptr);
 
+    // Commands keep the busy pointer up while they run; the window is read with the normal one.
+    int exec() override;
+
   private:
     void setupControls();
     void startSystemInformation();

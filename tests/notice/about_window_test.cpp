@@ -93,21 +93,25 @@ TEST_F(AboutWindowTest, HomePageWithoutABrowserIsReported) {
     EXPECT_EQ(message()->icon, QMessageBox::Critical);
 }
 
-TEST(AboutCommand, ShowsTheAboutWindowModallyUntilOk) {
+TEST(AboutCommand, ShowsTheAboutWindowModallyWithTheNormalPointerUntilOk) {
     testing::TestServices env;
     app::MainWindow frame(env.services);
     QString shown;
     bool modal = false;
+    Qt::CursorShape pointer = Qt::WaitCursor;
     QTimer::singleShot(0, &frame, [&] {
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_NE(window, nullptr);
         shown = window->objectName();
         modal = window->isModal();
+        pointer = QApplication::overrideCursor()->shape();
         window->findChild<QPushButton*>("cmdOK0")->click();
     });
     frame.runCommand("about");
     EXPECT_EQ(shown, "frmAbout");
     EXPECT_TRUE(modal);
+    EXPECT_EQ(pointer, Qt::ArrowCursor) << "the busy pointer of the command stays off the window";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
