@@ -1,0 +1,374 @@
+#include "quiz/options_window.h"
+
+#include "app/busy_cursor.h"
+#include "app/main_window.h"
+#include "app/services.h"
+#include "notice/notice_box.h"
+#include "quiz/quiz_options.h"
+#include "quiz/stored_options.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace lexibor::quiz {
+namespace {
+
+const QString rangeTitle = QStringLiteral("Numeral Quiz");
+const QString rangeRefusal = QStringLiteral("The Range Settings for Numeral Quiz is not valid!");
+
+// The check boxes that "Long Form" enables: the adjective cases, plural, degrees and nominative.
+constexpr std::array<std::string_view, 9> longFormOptions{
+    "AdjAcc", "AdjDat", "AdjGen", "AdjPre", "AdjIns", "AdjPlu", "AdjCom", "AdjSup", "AdjNom"};
+
+enum Button { Ok, Apply, Cancel };
+
+// The index of a key's control in its control array (optGen, chkGen or txtRange): its position
+// among the keys of that array, a pair taking two indexes.
+int controlIndex(std::string_view name) {
+    int pairs = 0;
+    int checks = 0;
+    int ranges = 0;
+    for (const OptionKey& key : optionKeys()) {
+        int& position = key.kind == OptionKind::Choice  ? pairs
+                        : key.kind == OptionKind::Check ? checks
+                                                        : ranges;
+        if (key.name == name) {
+            return key.kind == OptionKind::Choice ? 2 * position : position;
+        }
+        ++position;
+    }
+    return -1;
+}
+
+QString controlName(const char* array, std::string_view key) {
+    return array + QString::number(controlIndex(key));
+}
+
+std::optional<std::int64_t> numberIn(const QLineEdit* box) {
+    return wholeNumber(box->text().toStdString());
+}
+
+bool isDigit(const QString& text) {
+    return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
+}
+
+// Printable characters other than digits; Backspace and control keys (copy, paste) pass.
+bool isRefusedCharacter(const QKeyEvent* key) {
+    const QString text = key->text();
+    return !text.isEmpty() && text[0].isPrint() && !isDigit(text);
+}
+
+} // namespace
+
+OptionsWindow::OptionsWindow(app::MainWindow& main, QWidget* parent)
+    : QWidget(parent), main_(main) {
+    setObjectName("frmSettings");
+    setWindowTitle("Quiz Settings");
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    setupTabs();
+    layout->addWidget(tabs_);
+    setupButtons(layout);
+    // A shortcut of the window's own, so that the frame does not take Ctrl+Tab to switch windows.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this, this, &OptionsWindow::selectNextTab,
+                  Qt::WidgetWithChildrenShortcut);
+    load();
+}
+
+OptionsWindow* OptionsWindow::showIn(app::MainWindow& main) {
+    for (QMdiSubWindow* child : main.mdiArea()->subWindowList()) {
+        if (auto* existing = qobject_cast<OptionsWindow*>(child->widget())) {
+            main.mdiArea()->setActiveSubWindow(child);
+            return existing;
+        }
+    }
+    auto* window = new OptionsWindow(main);
+    QMdiSubWindow* child = main.mdiArea()->addSubWindow(window);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->show();
+    child->adjustSize();
+    return window;
+}
+
+void OptionsWindow::setupTabs() {
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("tbsOptions");
+    setupGeneralPage(addPage("General", "Settings for General Quiz"));
+    setupAdjectivePage(addPage("Adjectives", "Settings for Adjective Quiz"));
+    setupNounPage(addPage("Nouns", "Settings for Noun Declension Quiz"));
+    setupNumeralPage(addPage("Numerals", "Settings for Numeral Quiz"));
+    setupPronounPage(addPage("Pronouns", "Settings for Pronoun Quiz"));
+    setupVerbPage(addPage("Verbs", "Settings for Verb Conjugation Quiz"));
+    tabs_->setCurrentIndex(0);
+}
+
+QBoxLayout* OptionsWindow::addPage(const QString& caption, const QString& tip) {
+    auto* page = new QWidget(tabs_);
+    page->setObjectName("picOption" + QString::number(tabs_->count()));
+    const int index = tabs_->addTab(page, caption);
+    tabs_->setTabToolTip(index, tip);
+    auto* layout = new QVBoxLayout(page);
+    layout->setAlignment(Qt::AlignTop);
+    return layout;
+}
+
+QGroupBox* OptionsWindow::addPair(std::string_view key, const QString& title, const QString& first,
+                                  const QString& second) {
+    auto* frame = new QGroupBox(title);
+    auto* layout = new QHBoxLayout(frame);
+    std::array<QRadioButton*, 2> buttons{new QRadioButton(first), new QRadioButton(second)};
+    for (int i = 0; i < 2; ++i) {
+        buttons[i]->setObjectName("optGen" + QString::number(controlIndex(key) + i));
+        layout->addWidget(buttons[i]);
+        connect(buttons[i], &QRadioButton::toggled, this,
+                [this] { buttons_[Apply]->setEnabled(true); });
+    }
+    layout->addStretch();
+    pairs_.emplace(std::string(key), buttons);
+    return frame;
+}
+
+QCheckBox* OptionsWindow::addCheck(QBoxLayout* layout, std::string_view key,
+                                   const QString& caption) {
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(controlName("chkGen", key));
+    layout->addWidget(box);
+    connect(box, &QCheckBox::toggled, this, [this] { buttons_[Apply]->setEnabled(true); });
+    checks_.emplace(std::string(key), box);
+    return box;
+}
+
+QLineEdit* OptionsWindow::addRange(std::string_view key) {
+    auto* box = new QLineEdit;
+    box->setObjectName(controlName("txtRange", key));
+    box->setFont(QFont("Times New Roman"));
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance("0000000000"));
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [this] { buttons_[Apply]->setEnabled(true); });
+    connect(box, &QLineEdit::customContextMenuRequested, this, [this, box](const QPoint& at) {
+        main_.commands().editMenu()->popup(box->mapToGlobal(at));
+    });
+    ranges_.emplace(std::string(key), box);
+    return box;
+}
+
+void OptionsWindow::setupGeneralPage(QBoxLayout* page) {
+    page->addWidget(addPair("MasLang", "Direction", "Russian to English", "English to Russian"));
+    page->addWidget(addPair("MasTest", "Quiz Type", "Fill in the Blank", "Multiple Choice"));
+    addCheck(page, "MasIncPro", "Include Pronouns");
+}
+
+void OptionsWindow::setupAdjectivePage(QBoxLayout* page) {
+    page->addWidget(addPair("AdjLang", "Prompted with:", "Russian", "English"));
+    auto* columns = new QHBoxLayout;
+    auto* longForms = new QVBoxLayout;
+    connect(addCheck(longForms, "AdjLong", "Long Form"), &QCheckBox::toggled, this,
+            &OptionsWindow::followLongForm);
+    // The boxes that need the long form sit indented below it.
+    auto* dependent = new QVBoxLayout;
+    dependent->setContentsMargins(20, 0, 0, 0);
+    addCheck(dependent, "AdjNom", "Nominative");
+    addCheck(dependent, "AdjAcc", "Accusative");
+    addCheck(dependent, "AdjDat", "Dative");
+    addCheck(dependent, "AdjGen", "Genitive");
+    addCheck(dependent, "AdjPre", "Prepositional");
+    addCheck(dependent, "AdjIns", "Instrumental");
+    addCheck(dependent, "AdjPlu", "Plural");
+    addCheck(dependent, "AdjCom", "Comparative");
+    addCheck(dependent, "AdjSup", "Superlative");
+    longForms->addLayout(dependent);
+    auto* others = new QVBoxLayout;
+    others->setAlignment(Qt::AlignTop);
+    addCheck(others, "AdjShort", "Short Form");
+    addCheck(others, "AdjUse", "Usage");
+    columns->addLayout(longForms);
+    columns->addLayout(others);
+    page->addLayout(columns);
+}
+
+void OptionsWindow::setupNounPage(QBoxLayout* page) {
+    page->addWidget(addPair("NounLang", "Prompted With:", "Russian", "English"));
+    addCheck(page, "NounNom", "Nominative");
+    addCheck(page, "NounAcc", "Accusative");
+    addCheck(page, "NounDat", "Dative");
+    addCheck(page, "NounGen", "Genitive");
+    addCheck(page, "NounPre", "Prepositional");
+    addCheck(page, "NounIns", "Instrumental");
+    addCheck(page, "NounPlu", "Plural");
+    addCheck(page, "NounUse", "Usage");
+}
+
+void OptionsWindow::setupNumeralPage(QBoxLayout* page) {
+    auto* range = new QHBoxLayout;
+    range->addWidget(new QLabel("Range:"));
+    range->addWidget(addRange("Nmin"));
+    range->addWidget(new QLabel(" --"));
+    range->addWidget(addRange("Nmax"));
+    range->addStretch();
+    page->addLayout(range);
+    auto* count = new QHBoxLayout;
+    count->addWidget(new QLabel("Number of Questions:"));
+    count->addWidget(addRange("Nques"));
+    count->addStretch();
+    page->addLayout(count);
+    addCheck(page, "Ndecl", "Decline");
+    page->addWidget(addPair("NumType", "Numerals", "Cardinal", "Ordinal"));
+}
+
+void OptionsWindow::setupPronounPage(QBoxLayout* page) {
+    page->addWidget(addPair("ProLang", "Test in:", "Russian", "English"));
+    addCheck(page, "ProNom", "Nominative");
+    addCheck(page, "ProAcc", "Accusative");
+    addCheck(page, "ProDat", "Dative");
+    addCheck(page, "ProGen", "Genitive");
+    addCheck(page, "ProPre", "Prepositional");
+    addCheck(page, "ProIns", "Instrumental");
+    addCheck(page, "ProPlu", "Plural");
+}
+
+void OptionsWindow::setupVerbPage(QBoxLayout* page) {
+    page->addWidget(addPair("VerbLang", "Test in:", "Russian", "English"));
+    addCheck(page, "VerbNow", "Present Tense");
+    addCheck(page, "VerbPas", "Past Tense");
+    addCheck(page, "VerbPar", "Participles");
+    addCheck(page, "VerbAdv", "Verbal Adverb");
+    addCheck(page, "VerbImp", "Imperatives");
+    addCheck(page, "VerbPair", "Verb Pairs")->setToolTip("Imperfective vs. Perfective");
+    addCheck(page, "VerbUse", "Usage");
+}
+
+void OptionsWindow::setupButtons(QBoxLayout* layout) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    const std::array<QString, 3> captions{"OK", "Apply", "Cancel"};
+    for (int i = 0; i < 3; ++i) {
+        buttons_[i] = new QPushButton(captions[i]);
+        buttons_[i]->setObjectName("cmdOk" + QString::number(i));
+        connect(buttons_[i], &QPushButton::clicked, this, [this, i] { confirm(i); });
+        row->addWidget(buttons_[i]);
+    }
+    layout->addLayout(row);
+}
+
+void OptionsWindow::load() {
+    const app::BusyCursor busy;
+    const QuizOptions options = readQuizOptions(main_.services().settings);
+    for (const OptionKey& key : optionKeys()) {
+        switch (key.kind) {
+        case OptionKind::Choice:
+            pairs_.at(std::string(key.name))[options.choice(key.name)]->setChecked(true);
+            break;
+        case OptionKind::Check:
+            checks_.at(std::string(key.name))->setChecked(options.isOn(key.name));
+            break;
+        case OptionKind::RangeEnd:
+        case OptionKind::Count:
+            ranges_.at(std::string(key.name))
+                ->setText(QString::fromStdString(options.text(key.name)));
+            break;
+        }
+    }
+    followLongForm();
+    buttons_[Apply]->setEnabled(false);
+}
+
+bool OptionsWindow::rangeIsValid() const {
+    const auto lowest = numberIn(ranges_.at("Nmin"));
+    const auto highest = numberIn(ranges_.at("Nmax"));
+    return lowest && highest && numberIn(ranges_.at("Nques")) && *lowest < *highest;
+}
+
+bool OptionsWindow::store() {
+    if (!rangeIsValid()) {
+        main_.notices().show(
+            notice::Notice{rangeTitle, rangeRefusal, notice::NoticeIcon::Exclamation, "", 0});
+        return false;
+    }
+    app::SettingsStore& settings = main_.services().settings;
+    for (const OptionKey& key : optionKeys()) {
+        const std::string name(key.name);
+        switch (key.kind) {
+        case OptionKind::Choice:
+            storeOption(settings, key.name, pairs_.at(name)[0]->isChecked() ? "0" : "1");
+            break;
+        case OptionKind::Check:
+            storeOption(settings, key.name, checks_.at(name)->isChecked() ? "1" : "0");
+            break;
+        case OptionKind::RangeEnd:
+            storeOption(settings, key.name, ranges_.at(name)->text());
+            break;
+        case OptionKind::Count:
+            storeOption(settings, key.name, QString::number(*numberIn(ranges_.at(name))));
+            break;
+        }
+    }
+    return true;
+}
+
+void OptionsWindow::confirm(int index) {
+    const app::BusyCursor busy;
+    if (index == Cancel) {
+        closeWindow();
+        return;
+    }
+    if (!store()) {
+        return;
+    }
+    if (index == Ok) {
+        closeWindow();
+    } else {
+        buttons_[Apply]->setEnabled(false);
+    }
+}
+
+void OptionsWindow::followLongForm() {
+    const bool longForm = checks_.at("AdjLong")->isChecked();
+    for (const std::string_view key : longFormOptions) {
+        checks_.at(std::string(key))->setEnabled(longForm);
+    }
+}
+
+void OptionsWindow::selectNextTab() {
+    tabs_->setCurrentIndex((tabs_->currentIndex() + 1) % tabs_->count());
+}
+
+void OptionsWindow::closeWindow() {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        child->close();
+    } else {
+        close();
+    }
+}
+
+bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // The range boxes take digits only.
+        return isRefusedCharacter(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonRelease:
+        main_.updateClipboardCommands();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace lexibor::quiz

@@ -1,0 +1,33 @@
+#pragma once
+
+// A quiz round on the open list. The list's pending changes are committed before the quiz, so that
+// the quiz's own writes (its question set, results and feedback) belong to no undoable edit, and
+// the list has a transaction pending again once the round is over.
+
+#include "quiz/quiz_kind.h"
+#include "quiz/quiz_options.h"
+#include "store/list_file.h"
+
+#include <cstdint>
+
+namespace lexibor::quiz {
+
+class QuizRound {
+  public:
+    // Drops any old question set and commits the list's pending changes; throws store::StoreError
+    // when the commit fails, leaving the changes pending.
+    explicit QuizRound(store::OpenList& list);
+    QuizRound(const QuizRound&) = delete;
+    QuizRound& operator=(const QuizRound&) = delete;
+    // Drops the quiz's scratch tables and begins the transaction the open list keeps pending.
+    ~QuizRound();
+
+    // Builds the question set in a transaction of its own and returns the number of questions
+    // (0 for the numeral quiz, which needs none).
+    std::int64_t build(QuizKind kind, const QuizOptions& options);
+
+  private:
+    store::Database& database_;
+};
+
+} // namespace lexibor::quiz
