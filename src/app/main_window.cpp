@@ -8,6 +8,8 @@
 #include "help/help_window.h"
 #include "notice/about_window.h"
 #include "notice/notice_box.h"
+#include "quiz/build_quiz.h"
+#include "quiz/options_window.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -88,7 +90,7 @@ void MainWindow::setupBranches() {
         {"paste", [this] { clipboardCommand("paste"); }},
         {"delete", [] {}},
         {"feed", [] {}},
-        {"set", [] {}},
+        {"set", [this] { quiz::OptionsWindow::showIn(*this); }},
         {"cascade", [this] { mdiArea_->cascadeSubWindows(); }},
         {"tilehor", [this] { tileChildren(Qt::Horizontal); }},
         {"tilever", [this] { tileChildren(Qt::Vertical); }},
@@ -96,7 +98,7 @@ void MainWindow::setupBranches() {
     };
     for (const char* quiz :
          {"General", "Adjective", "Noun", "Numeral", "Preposition", "Pronoun", "Verb"}) {
-        branches_.push_back({quiz, [] {}});
+        branches_.push_back({quiz, [this, quiz] { lexibor::quiz::buildQuiz(*this, quiz); }});
     }
 }
 
