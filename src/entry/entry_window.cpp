@@ -1,0 +1,238 @@
+#include "entry/entry_window.h"
+
+#include "app/busy_cursor.h"
+#include "app/main_window.h"
+#include "app/services.h"
+#include "store/list_file.h"
+#include "store/schema.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace lexibor::entry {
+namespace {
+
+// The most letters a text column holds.
+int columnLength(const store::RecordLayout& layout, std::size_t column) {
+    const store::TableDefinition* table = store::detailTableFor(layout.table);
+    const store::Column* definition =
+        table ? store::findColumn(*table, layout.texts[column]) : nullptr;
+    return definition ? definition->size : 0;
+}
+
+QString qtext(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+QFont russianFont(int pointSize) {
+    QFont font("Times New Roman", pointSize);
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+std::string boxText(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+void setBoxText(QLineEdit* box, const std::string& text) {
+    box->setText(qtext(text));
+}
+
+EntryWindow::EntryWindow(app::MainWindow& main, const EntryKind& kind)
+    : main_(main), kind_(kind), boxes_(kind.layout.texts.size(), nullptr) {
+    setObjectName(kind.objectName);
+    setWindowTitle(kind.caption);
+    followActivation();
+}
+
+// Loads and stores once per real change of the active child window. A null window only means
+// that the frame itself lost the focus, which leaves the same child active.
+void EntryWindow::followActivation() {
+    connect(main_.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
+        if (child) {
+            setActive(child->widget() == this);
+        }
+    });
+}
+
+void EntryWindow::setActive(bool active) {
+    if (active == active_) {
+        return;
+    }
+    active_ = active;
+    active ? load() : store();
+}
+
+bool EntryWindow::isLoadedList() const {
+    const app::SharedState& state = main_.state();
+    return record_ && state.isListOpen() && state.list.get() == recordList_;
+}
+
+store::Database& EntryWindow::database() const {
+    return main_.state().list->database();
+}
+
+void EntryWindow::load() {
+    const app::BusyCursor busy;
+    record_.reset();
+    const app::CurrentWord word = main_.currentWord();
+    if (!main_.state().isListOpen() || word.id == 0 ||
+        word.wordType.compare(kind_.wordType, Qt::CaseInsensitive) != 0) {
+        return;
+    }
+    try {
+        std::optional<store::WordRecord> record =
+            store::readWordRecord(database(), kind_.layout, word.id);
+        if (!record) {
+            return;
+        }
+        if (completeRecord(*record)) {
+            store::writeRecordCodes(database(), kind_.layout, *record);
+        }
+        record_ = std::move(record);
+        recordList_ = main_.state().list.get();
+        showRecord(*record_);
+    } catch (const std::exception& error) {
+        record_.reset();
+        reportFailure(tr("read from"), error);
+    }
+}
+
+void EntryWindow::store() {
+    if (!isLoadedList()) {
+        record_.reset();
+        return;
+    }
+    const app::BusyCursor busy;
+    store::WordRecord record = std::move(*record_);
+    record_.reset();
+    for (std::size_t column = 0; column < boxes_.size(); ++column) {
+        record.texts[column] = boxes_[column]->text().trimmed().toStdString();
+    }
+    takeCodes(record);
+    try {
+        store::writeWordRecord(database(), kind_.layout, record);
+    } catch (const std::exception& error) {
+        reportFailure(tr("stored in"), error);
+        return;
+    }
+    if (changed_) {
+        main_.state().changed = true;
+    }
+}
+
+// A failure the learner must know of: the boxes keep their text, so nothing typed is lost from
+// sight.
+void EntryWindow::reportFailure(const QString& what, const std::exception& error) {
+    const app::MessageRequest message{
+        kind_.caption,
+        tr("The word could not be %1 the list.\n\n%2").arg(what, QString::fromUtf8(error.what())),
+        QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok};
+    main_.services().questions.ask(this, message);
+}
+
+QLineEdit* EntryWindow::addTextBox(const QString& name, std::size_t column) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(name);
+    box->setFont(russianFont());
+    adoptTextBox(box, column);
+    return box;
+}
+
+void EntryWindow::adoptTextBox(QLineEdit* box, std::size_t column) {
+    box->setMaxLength(columnLength(kind_.layout, column));
+    box->installEventFilter(this);
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {
+        main_.commands().editMenu()->popup(box->mapToGlobal(at));
+    });
+    connect(box, &QLineEdit::textChanged, this, [this] { markChanged(); });
+    boxes_.at(column) = box;
+}
+
+QLabel* EntryWindow::addRussianLabel(const QString& name, int pointSize) {
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setFont(russianFont(pointSize));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget* EntryWindow::addFormPage(const QString& pageName, const QString& boxName,
+                                  std::span<const FormRow> rows, bool russianCaptions) {
+    auto* page = new QWidget(this);
+    page->setObjectName(pageName);
+    auto* grid = new QGridLayout(page);
+    int line = 0;
+    for (const FormRow& row : rows) {
+        auto* label = new QLabel(tr(row.caption), page);
+        label->setObjectName(row.labelName);
+        if (russianCaptions) {
+            label->setFont(russianFont());
+        }
+        QLineEdit* box = addTextBox(boxName + QString::number(row.box), row.box);
+        box->setToolTip(tr(row.toolTip));
+        grid->addWidget(label, line, 0, Qt::AlignRight);
+        grid->addWidget(box, line, 1);
+        ++line;
+    }
+    grid->setRowStretch(line, 1);
+    grid->setColumnStretch(1, 1);
+    return page;
+}
+
+void EntryWindow::showTexts(const store::WordRecord& record) {
+    for (std::size_t column = 0; column < boxes_.size(); ++column) {
+        setBoxText(boxes_[column], record.texts[column]);
+    }
+}
+
+std::size_t EntryWindow::columnOf(std::string_view name) const {
+    const auto& texts = kind_.layout.texts;
+    return static_cast<std::size_t>(std::find(texts.begin(), texts.end(), name) - texts.begin());
+}
+
+bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+        main_.updateClipboardCommands();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool EntryWindow::keptFromCommandBar(const QKeyEvent& key) const {
+    return key.key() == Qt::Key_V && !kind_.offersV;
+}
+
+// A key the window keeps from the command bar arrives as an ordinary key press instead of
+// running a command.
+bool EntryWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        keptFromCommandBar(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void EntryWindow::closeEvent(QCloseEvent* event) {
+    store();
+    event->accept();
+}
+
+} // namespace lexibor::entry

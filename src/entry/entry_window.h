@@ -1,0 +1,147 @@
+#pragma once
+
+// What the four entry windows share. Each works on the list editor's current word when it is of
+// the window's class: it loads the word each time it becomes the active child window and stores
+// it each time it stops being active and when it closes. Its own changed flag, once set, makes
+// every store mark the open list as changed. Its boxes take at most as many letters as their
+// columns hold, show Russian in a serif face, recompute the clipboard commands on focus, key-up
+// and mouse-up, and pop up the Edit menu on a right click. Keys reach the command bar's
+// shortcuts first, except (in most windows) V.
+
+#include "entry/morph/word_pieces.h"
+#include "store/word_records.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace lexibor::app {
+class MainWindow;
+}
+
+namespace lexibor::store {
+class OpenList;
+}
+
+namespace lexibor::entry {
+
+// How a window differs from the others before any of its own behaviour.
+struct EntryKind {
+    QString objectName; // frmNoun
+    QString caption;    // Noun
+    QString wordType;   // the class of the words it works on
+    const store::RecordLayout& layout;
+    bool offersV; // whether the V key is offered to the command bar
+};
+
+// A row of a page of forms: its label's name and caption, its box's column and tool tip.
+struct FormRow {
+    const char* labelName;
+    const char* caption;
+    std::size_t box;
+    const char* toolTip = "";
+};
+
+// The face of Russian boxes and labels.
+QFont russianFont(int pointSize = 12);
+
+// A box's text as UTF-8, and UTF-8 text into a box.
+std::string boxText(const QLineEdit* box);
+void setBoxText(QLineEdit* box, const std::string& text);
+
+class EntryWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    const EntryKind& kind() const { return kind_; }
+    // The window's own changed flag.
+    bool hasChanges() const { return changed_; }
+    // The word loaded by the last activation, until it is stored.
+    const std::optional<store::WordRecord>& record() const { return record_; }
+
+    // Reads the current word into the window when it is of the window's class (activation).
+    void load();
+    // Writes the window's boxes and options into the loaded word and lets it go (deactivation).
+    void store();
+
+  protected:
+    EntryWindow(app::MainWindow& main, const EntryKind& kind);
+
+    // Completes a word just read; true when its codes must be written at once.
+    virtual bool completeRecord(store::WordRecord& record) = 0;
+    // Shows the word in the labels, boxes and options.
+    virtual void showRecord(const store::WordRecord& record) = 0;
+    // Sets the codes of the word from the options before it is written.
+    virtual void takeCodes(store::WordRecord& record) const = 0;
+
+    // A box for the layout's text column `column`, limited to the column's length.
+    QLineEdit* addTextBox(const QString& name, std::size_t column);
+    // Makes an existing line edit the box of a text column (an editable combo box's line).
+    void adoptTextBox(QLineEdit* box, std::size_t column);
+    QLineEdit* textBox(std::size_t column) const { return boxes_.at(column); }
+    // A label in the Russian face, named `name`.
+    QLabel* addRussianLabel(const QString& name, int pointSize = 12);
+    // A page of labelled boxes named `boxName` with the box's column appended, one row each;
+    // Russian captions are shown in the Russian face.
+    QWidget* addFormPage(const QString& pageName, const QString& boxName,
+                         std::span<const FormRow> rows, bool russianCaptions = false);
+    // Every box gets its column's text.
+    void showTexts(const store::WordRecord& record);
+    void markChanged() { changed_ = true; }
+    app::MainWindow& main() const { return main_; }
+    store::Database& database() const;
+
+    // The generated forms in and out of the boxes of the columns of the same names.
+    template <typename Record, std::size_t N>
+    Record formsInBoxes(const std::array<morph::Field<Record>, N>& fields) const;
+    template <typename Record, std::size_t N>
+    void showForms(const std::array<morph::Field<Record>, N>& fields, const Record& forms);
+
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void followActivation();
+    void setActive(bool active);
+    bool keptFromCommandBar(const QKeyEvent& key) const;
+    bool isLoadedList() const;
+    std::size_t columnOf(std::string_view name) const;
+    void reportFailure(const QString& what, const std::exception& error);
+
+    app::MainWindow& main_;
+    EntryKind kind_;
+    std::vector<QLineEdit*> boxes_;
+    std::optional<store::WordRecord> record_;
+    const store::OpenList* recordList_ = nullptr; // the list the record was read from
+    bool changed_ = false;
+    bool active_ = false;
+};
+
+template <typename Record, std::size_t N>
+Record EntryWindow::formsInBoxes(const std::array<morph::Field<Record>, N>& fields) const {
+    Record forms;
+    for (const morph::Field<Record>& field : fields) {
+        forms.*field.member = boxText(textBox(columnOf(field.name)));
+    }
+    return forms;
+}
+
+template <typename Record, std::size_t N>
+void EntryWindow::showForms(const std::array<morph::Field<Record>, N>& fields,
+                            const Record& forms) {
+    for (const morph::Field<Record>& field : fields) {
+        setBoxText(textBox(columnOf(field.name)), forms.*field.member);
+    }
+}
+
+} // namespace lexibor::entry
