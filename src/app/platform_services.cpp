@@ -1,5 +1,7 @@
 #include "app/platform_services.h"
 
+#include "app/busy_cursor.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QProcess>
@@ -21,6 +23,7 @@ const QString listFilter = QStringLiteral("Vocabulary Lists (*.mdb)");
 class MessageBoxQuestions : public Questions {
   public:
     QMessageBox::StandardButton ask(QWidget* parent, const MessageRequest& request) override {
+        const NormalCursor pointer;
         QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
         box.setDefaultButton(request.defaultButton);
         return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -31,12 +34,28 @@ class DialogFileChooser : public FileChooser {
   public:
     QString chooseExisting(QWidget* parent, const QString& title,
                            const QString& startName) override {
-        return QFileDialog::getOpenFileName(parent, title, startName, listFilter);
+        return choose(parent, title, startName, QFileDialog::AcceptOpen);
     }
     // The program asks its own overwrite question, so the dialog does not.
     QString chooseNew(QWidget* parent, const QString& title, const QString& startName) override {
-        return QFileDialog::getSaveFileName(parent, title, startName, listFilter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        return choose(parent, title, startName, QFileDialog::AcceptSave);
+    }
+
+  private:
+    // A name typed without an extension gets ".mdb", so the list's name is the name typed.
+    static QString choose(QWidget* parent, const QString& title, const QString& startName,
+                          QFileDialog::AcceptMode mode) {
+        const NormalCursor pointer;
+        QFileDialog dialog(parent, title, startName, listFilter);
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setDefaultSuffix("mdb");
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return {};
+        }
+        return dialog.selectedFiles().constFirst();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "notice/about_window.h"
 
+#include "app/busy_cursor.h"
 #include "app/services.h"
 #include "help/manual.h"
 
@@ -64,10 +65,8 @@ AboutWindow::AboutWindow(app::Services& services, QWidget* parent)
 }
 
 int AboutWindow::exec() {
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int result = QDialog::exec();
-    QApplication::restoreOverrideCursor();
-    return result;
+    const app::NormalCursor pointer;
+    return QDialog::exec();
 }
 
 void AboutWindow::setupControls() {

@@ -5,7 +5,11 @@
 #include "text/letters.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -74,15 +78,16 @@ void dropScratchTables(Database& database) {
 }
 
 // A path beside `target` for building its replacement.
-fs::path siblingWorkFile(const fs::path& target, std::string_view purpose) {
-    fs::path work = target;
-    work += ".";
-    work += purpose;
-    fs::remove(work);
-    fs::path journal = work;
-    journal += "-journal";
-    fs::remove(journal);
-    return work;
+// A fresh, empty file of a name of its own, so no file of the learner's is ever touched.
+fs::path siblingWorkFile(const fs::path& target) {
+    std::string pattern = target.string() + ".lexibor-XXXXXX";
+    const int descriptor = ::mkstemp(pattern.data());
+    if (descriptor < 0) {
+        throw StoreError(SQLITE_CANTOPEN,
+                         "cannot write beside " + target.string() + ": " + std::strerror(errno));
+    }
+    ::close(descriptor);
+    return pattern;
 }
 
 // Moves a finished file into place, replacing the target in one step.
@@ -98,7 +103,7 @@ void moveIntoPlace(const fs::path& work, const fs::path& target) {
 
 // Runs `write(workPath)` and moves the result over `target`; the work file never survives.
 template <typename Writer> void replaceWith(const fs::path& target, Writer&& write) {
-    const fs::path work = siblingWorkFile(target, "new");
+    const fs::path work = siblingWorkFile(target);
     try {
         write(work);
     } catch (...) {
