@@ -107,6 +107,7 @@ OptionsWindow* OptionsWindow::showIn(app::MainWindow& main) {
 void OptionsWindow::setupTabs() {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("tbsOptions");
+    tabs_->setUsesScrollButtons(false); // every tab stays in sight
     setupGeneralPage(addPage("General", "Settings for General Quiz"));
     setupAdjectivePage(addPage("Adjectives", "Settings for Adjective Quiz"));
     setupNounPage(addPage("Nouns", "Settings for Noun Declension Quiz"));
