@@ -182,6 +182,7 @@ QWidget* EntryWindow::addFormPage(const QString& pageName, const QString& boxNam
         }
         QLineEdit* box = addTextBox(boxName + QString::number(row.box), row.box);
         box->setToolTip(tr(row.toolTip));
+        box->setMinimumWidth(200);
         grid->addWidget(label, line, 0, Qt::AlignRight);
         grid->addWidget(box, line, 1);
         ++line;

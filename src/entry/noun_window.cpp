@@ -92,6 +92,7 @@ void NounWindow::setupCases(QGridLayout* layout) {
             Qt::AlignRight);
         if (cases.singularBox < 0) {
             nominative_ = addRussianLabel("lblNoun2");
+            nominative_->setIndent(4); // level with the text in the boxes
             layout->addWidget(nominative_, row, 1);
         } else {
             layout->addWidget(
