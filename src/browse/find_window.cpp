@@ -1,0 +1,199 @@
+#include "browse/find_window.h"
+
+#include "app/busy_cursor.h"
+#include "app/main_window.h"
+#include "browse/list_editor.h"
+#include "browse/word_table_model.h"
+#include "notice/notice_box.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lexibor::browse {
+namespace {
+
+const QString failedTitle = QStringLiteral("Search Failed");
+
+} // namespace
+
+FindWindow::FindWindow(app::MainWindow& window)
+    : QDialog(&window, Qt::Tool | Qt::WindowStaysOnTopHint), window_(window) {
+    const app::BusyCursor busy;
+    setObjectName("frmFind");
+    setWindowTitle("Find Word");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setupControls();
+    move(312, 123);
+    resize(312, 123);
+    if (const std::int64_t current = window_.currentWord().id; current != 0) {
+        startWord_ = current;
+    }
+}
+
+void FindWindow::setupControls() {
+    auto* label = new QLabel("Find:", this);
+    label->setObjectName("Label1");
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName("Text1");
+    text1_->setFont(QFont("Times New Roman", 12));
+    label->setBuddy(text1_);
+    auto* frame = new QGroupBox("Language", this);
+    frame->setObjectName("Frame1");
+    russian_ = new QRadioButton("Russian", frame);
+    russian_->setObjectName("optLang0");
+    russian_->setChecked(true);
+    english_ = new QRadioButton("English", frame);
+    english_->setObjectName("optLang1");
+    auto* languages = new QHBoxLayout(frame);
+    languages->addWidget(russian_);
+    languages->addWidget(english_);
+    findButton_ = new QPushButton("&Find", this);
+    findButton_->setObjectName("cmdFind");
+    findButton_->setDefault(true);
+    cancelButton_ = new QPushButton("&Cancel", this);
+    cancelButton_->setObjectName("CmdCancel");
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(text1_, 0, 1);
+    layout->addWidget(findButton_, 0, 2);
+    layout->addWidget(frame, 1, 0, 1, 2);
+    layout->addWidget(cancelButton_, 1, 2, Qt::AlignBottom);
+
+    connect(findButton_, &QPushButton::clicked, this, &FindWindow::find);
+    connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(this, &QDialog::rejected, this, &QWidget::close);
+    connect(text1_, &QLineEdit::textChanged, this, [this] { continues_ = false; });
+    text1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(text1_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        window_.commands().editMenu()->popup(text1_->mapToGlobal(position));
+    });
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
+
+void FindWindow::showFor(app::MainWindow& window) {
+    if (!ListEditor::of(window)) {
+        return;
+    }
+    FindWindow* find = of(window);
+    if (!find) {
+        find = new FindWindow(window);
+    }
+    find->show();
+    find->raise();
+    find->activateWindow();
+}
+
+FindWindow* FindWindow::of(const app::MainWindow& window) {
+    for (auto* find : window.findChildren<FindWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (!find->isHidden()) {
+            return find;
+        }
+    }
+    return nullptr;
+}
+
+void FindWindow::find() {
+    const app::BusyCursor busy;
+    const QString pattern = text1_->text().trimmed();
+    ListEditor* editor = ListEditor::of(window_);
+    if (pattern.isEmpty() || !editor) {
+        return;
+    }
+    const int from = continues_ ? editor->currentRow() + 1 : 0;
+    std::optional<int> found;
+    try {
+        found = russian_->isChecked() ? editor->model().findRussian(from, pattern)
+                                      : editor->model().findEnglish(from, pattern);
+    } catch (const std::exception&) {
+        // A list that cannot be read has nothing to find.
+    }
+    if (found) {
+        editor->setCurrentRow(*found);
+        continues_ = true;
+        return;
+    }
+    reportNoMatch(pattern);
+}
+
+void FindWindow::reportNoMatch(const QString& pattern) {
+    using notice::Notice;
+    using notice::NoticeIcon;
+    if (continues_) {
+        window_.notices().show(Notice{failedTitle,
+                                      "There are no more occurrences of " + pattern + ".",
+                                      NoticeIcon::Question, "Find", 0});
+        continues_ = false;
+        return;
+    }
+    window_.notices().show(Notice{failedTitle, "Sorry, " + pattern + " was not found.",
+                                  NoticeIcon::Question, "Find", 0});
+    ListEditor* editor = ListEditor::of(window_);
+    if (const auto start = startWord_ ? editor->model().rowOf(*startWord_) : std::nullopt) {
+        editor->setCurrentRow(*start);
+    }
+}
+
+// Every key but V and F1 goes first to the command bar; a key it has a command for runs that
+// command and goes no further.
+bool FindWindow::offerToCommandBar(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_V || key.key() == Qt::Key_F1) {
+        return false;
+    }
+    const QKeySequence pressed(key.keyCombination());
+    for (QAction* command : window_.findChildren<QAction*>()) {
+        if (command->isEnabled() && !command->shortcut().isEmpty() &&
+            command->shortcut() == pressed) {
+            command->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (offerToCommandBar(*static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+        break;
+    case QEvent::FocusIn:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+        if (watched == text1_) {
+            window_.updateClipboardCommands();
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool FindWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        window_.state().findActive = true;
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        window_.state().findActive = false;
+    }
+    return QDialog::event(event);
+}
+
+void FindWindow::closeEvent(QCloseEvent* event) {
+    window_.state().findActive = false;
+    event->accept();
+}
+
+} // namespace lexibor::browse

@@ -1,0 +1,289 @@
+#include "browse/list_editor.h"
+
+#include "app/busy_cursor.h"
+#include "app/main_window.h"
+#include "app/services.h"
+#include "browse/find_window.h"
+#include "browse/word_class_picker.h"
+#include "browse/word_grid.h"
+#include "browse/word_table_model.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace lexibor::browse {
+namespace {
+
+constexpr std::array<const char*, 4> listTools{"find", "sort", "delete", "advanced"};
+
+store::EditorOrder orderOfColumn(int column) {
+    switch (static_cast<store::EditorColumn>(column)) {
+    case store::EditorColumn::English:
+        return store::EditorOrder::English;
+    case store::EditorColumn::WordType:
+        return store::EditorOrder::WordType;
+    case store::EditorColumn::Russian:
+        break;
+    }
+    return store::EditorOrder::Russian;
+}
+
+int columnOfOrder(store::EditorOrder order) {
+    switch (order) {
+    case store::EditorOrder::English:
+        return static_cast<int>(store::EditorColumn::English);
+    case store::EditorOrder::WordType:
+        return static_cast<int>(store::EditorColumn::WordType);
+    case store::EditorOrder::Russian:
+        break;
+    }
+    return static_cast<int>(store::EditorColumn::Russian);
+}
+
+} // namespace
+
+QString entryWindowFor(const QString& wordType) {
+    static const std::array<std::pair<QString, QString>, 4> windows{{{"Noun", "frmNoun"},
+                                                                     {"Adjective", "frmAdjective"},
+                                                                     {"Verb", "frmVerb"},
+                                                                     {"Preposition", "frmPrep"}}};
+    for (const auto& [wordClass, window] : windows) {
+        if (wordClass == wordType) {
+            return window;
+        }
+    }
+    return {};
+}
+
+ListEditor::ListEditor(app::MainWindow& window)
+    : window_(window), model_(new WordTableModel(window.state().list->database(), this)),
+      grid_(new WordGrid(this)), picker_(new WordClassPicker(this)) {
+    const app::BusyCursor busy;
+    setObjectName("frmEdit2");
+    setWindowTitle("Edit Vocabulary List");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid_);
+    setupGrid();
+    setupPicker();
+    connect(window_.mdiArea(), &QMdiArea::subWindowActivated, this,
+            &ListEditor::subWindowActivated);
+    setCurrentRow(0);
+}
+
+void ListEditor::setupGrid() {
+    grid_->setModel(model_);
+    grid_->setColumnWidth(0, 210);
+    grid_->setColumnWidth(1, 230);
+    grid_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { setOrder(orderOfColumn(column)); });
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ListEditor::reportCurrentWord);
+    connect(model_, &WordTableModel::wordWritten, this, [this](int row) {
+        window_.state().changed = true;
+        if (row == currentRow()) {
+            reportCurrentWord();
+        }
+    });
+    // Reported once the edit that was refused has ended, so that the box does not end it twice.
+    connect(model_, &WordTableModel::writeRefused, this, &ListEditor::reportRefusal,
+            Qt::QueuedConnection);
+    connect(grid_, &WordGrid::cellEditorCreated, this, &ListEditor::watchCellEditor);
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { popUpEditMenu(grid_->viewport(), position); });
+    grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
+}
+
+void ListEditor::setupPicker() {
+    connect(grid_, &WordGrid::classEditRequested, this, &ListEditor::openPicker);
+    connect(grid_, &WordGrid::scrolled, picker_, &WordClassPicker::dismiss);
+    connect(picker_, &WordClassPicker::picked, this, &ListEditor::writePickedClass);
+}
+
+ListEditor* ListEditor::of(const app::MainWindow& window) {
+    for (QMdiSubWindow* child : window.mdiArea()->subWindowList()) {
+        if (auto* editor = qobject_cast<ListEditor*>(child->widget());
+            editor && !child->isHidden()) {
+            return editor;
+        }
+    }
+    return nullptr;
+}
+
+void ListEditor::showFor(app::MainWindow& window) {
+    if (!window.state().isListOpen()) {
+        return;
+    }
+    if (ListEditor* open = of(window)) {
+        open->setOrder(open->model().order());
+        window.mdiArea()->setActiveSubWindow(open->subWindow());
+        return;
+    }
+    QMdiSubWindow* child = window.mdiArea()->addSubWindow(new ListEditor(window));
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->resize(620, 420);
+    child->show();
+    window.mdiArea()->setActiveSubWindow(child);
+}
+
+void ListEditor::unloadFrom(app::MainWindow& window) {
+    if (ListEditor* editor = of(window)) {
+        editor->subWindow()->close();
+    }
+}
+
+void ListEditor::closeEntryWindows(app::MainWindow& window) {
+    static const QStringList entryWindows{"frmAdjective", "frmNoun", "frmPrep", "frmVerb"};
+    for (QMdiSubWindow* child : window.mdiArea()->subWindowList()) {
+        if (child->widget() && entryWindows.contains(child->widget()->objectName())) {
+            child->close();
+        }
+    }
+}
+
+void ListEditor::closeEvent(QCloseEvent* event) {
+    const app::BusyCursor busy;
+    disconnect(window_.mdiArea(), nullptr, this, nullptr);
+    active_ = false;
+    setListTools(false);
+    closeEntryWindows(window_);
+    if (FindWindow* find = FindWindow::of(window_)) {
+        find->close();
+    }
+    picker_->dismiss();
+    model_->release();
+    window_.setCurrentWord({});
+    QWidget::closeEvent(event);
+}
+
+QMdiSubWindow* ListEditor::subWindow() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+void ListEditor::subWindowActivated(QMdiSubWindow* active) {
+    const bool nowActive = active && active == subWindow();
+    if (nowActive != active_) {
+        active_ = nowActive;
+        setListTools(nowActive);
+    }
+}
+
+void ListEditor::setListTools(bool enabled) {
+    for (const char* tool : listTools) {
+        window_.commands().setEnabled(tool, enabled);
+    }
+}
+
+void ListEditor::setOrder(store::EditorOrder order) {
+    const app::BusyCursor busy;
+    picker_->dismiss();
+    model_->setOrder(order);
+    grid_->horizontalHeader()->setSortIndicator(columnOfOrder(order), Qt::AscendingOrder);
+    setCurrentRow(0);
+}
+
+int ListEditor::currentRow() const {
+    return grid_->currentIndex().row();
+}
+
+void ListEditor::setCurrentRow(int row) {
+    const QModelIndex cell = model_->index(row, std::max(grid_->currentIndex().column(), 0));
+    grid_->setCurrentIndex(cell);
+    grid_->scrollTo(cell);
+}
+
+void ListEditor::reportCurrentWord() {
+    const int row = currentRow();
+    app::CurrentWord current;
+    if (row >= 0 && !model_->isNewRow(row)) {
+        try {
+            const store::EditorRow word = model_->word(row);
+            current = {word.wordId, QString::fromStdString(word.wordType)};
+        } catch (const std::exception&) {
+            // A row the list cannot read is no current word.
+        }
+    }
+    window_.setCurrentWord(current);
+}
+
+QString ListEditor::advanced() {
+    const app::BusyCursor busy;
+    return entryWindowFor(window_.currentWord().wordType);
+}
+
+bool ListEditor::deleteCurrentWord() {
+    const int row = currentRow();
+    if (row < 0 || model_->isNewRow(row) || !model_->removeWord(row)) {
+        return false;
+    }
+    window_.state().changed = true;
+    setCurrentRow(row);
+    return true;
+}
+
+void ListEditor::openPicker(const QModelIndex& cell, const QString& typed) {
+    pickerCell_ = cell;
+    grid_->scrollTo(cell);
+    const QRect rect =
+        grid_->visualRect(cell).translated(grid_->viewport()->mapTo(this, QPoint(0, 0)));
+    picker_->open(rect, cell.data().toString(), typed);
+}
+
+void ListEditor::writePickedClass(const QString& wordType) {
+    if (pickerCell_.isValid()) {
+        model_->setData(pickerCell_, wordType);
+    }
+    grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void ListEditor::reportRefusal(const QString& reason) {
+    const app::MessageRequest message{
+        windowTitle(),
+        "The list did not take this change (" + reason +
+            ").\nYour text stays in the grid: correct it and try again.",
+        QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok};
+    window_.services().questions.ask(this, message);
+}
+
+void ListEditor::watchCellEditor(QLineEdit* editor) {
+    editor->installEventFilter(this);
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editor, &QWidget::customContextMenuRequested, this,
+            [this, editor](const QPoint& position) { popUpEditMenu(editor, position); });
+}
+
+void ListEditor::popUpEditMenu(QWidget* source, const QPoint& position) {
+    window_.commands().editMenu()->popup(source->mapToGlobal(position));
+}
+
+bool ListEditor::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        if (watched == grid_->viewport() && window_.commands().action("advanced")->isChecked()) {
+            advanced();
+            return true;
+        }
+        break;
+    case QEvent::FocusIn:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+        window_.updateClipboardCommands();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace lexibor::browse

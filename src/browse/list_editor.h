@@ -1,0 +1,82 @@
+#pragma once
+
+// frmEdit2: the list editor, a child window of the main window showing every word of the open
+// list in a grid. Its current row is the program's current word; the list tools (find, sort,
+// advanced, delete) act on it and are enabled only while it is the active window.
+
+#include "store/editor_rows.h"
+
+#include <QPersistentModelIndex>
+#include <QWidget>
+
+class QLineEdit;
+class QMdiSubWindow;
+
+namespace lexibor::app {
+class MainWindow;
+}
+
+namespace lexibor::browse {
+
+class WordClassPicker;
+class WordGrid;
+class WordTableModel;
+
+// The entry window that Advanced opens for a word class ("frmNoun" for "Noun" …), or empty
+// text for a class without one. The class must match exactly, letter case included.
+QString entryWindowFor(const QString& wordType);
+
+class ListEditor : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ListEditor(app::MainWindow& window);
+
+    // The main window's open editor, or nullptr.
+    static ListEditor* of(const app::MainWindow& window);
+    // Shows the editor, opening it on the list if needed; an open editor re-reads the list.
+    static void showFor(app::MainWindow& window);
+    // Closes the editor, if it is open, with the windows that work on its words.
+    static void unloadFrom(app::MainWindow& window);
+    // Closes the noun, adjective, verb and preposition windows that are open.
+    static void closeEntryWindows(app::MainWindow& window);
+
+    // Re-reads the list in an order and makes the first row current.
+    void setOrder(store::EditorOrder order);
+    // Opens the entry window of the current word's class; returns its name, or empty text when
+    // there is no current word or its class has no entry window.
+    QString advanced();
+    // Deletes the current word and makes the next row current. False when nothing was deleted.
+    bool deleteCurrentWord();
+
+    int currentRow() const;
+    void setCurrentRow(int row);
+    WordTableModel& model() { return *model_; }
+    WordGrid& grid() { return *grid_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void setupGrid();
+    void setupPicker();
+    QMdiSubWindow* subWindow() const;
+    void subWindowActivated(QMdiSubWindow* active);
+    void setListTools(bool enabled);
+    void reportCurrentWord();
+    void openPicker(const QModelIndex& cell, const QString& typed);
+    void writePickedClass(const QString& wordType);
+    void reportRefusal(const QString& reason);
+    void watchCellEditor(QLineEdit* editor);
+    void popUpEditMenu(QWidget* source, const QPoint& position);
+
+    app::MainWindow& window_;
+    WordTableModel* model_ = nullptr;
+    WordGrid* grid_ = nullptr;
+    WordClassPicker* picker_ = nullptr;
+    QPersistentModelIndex pickerCell_;
+    bool active_ = false;
+};
+
+} // namespace lexibor::browse

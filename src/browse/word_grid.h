@@ -1,0 +1,48 @@
+#pragma once
+
+// DBGrid1: the list editor's grid. Russian and English cells are edited in place in boxes that
+// take no more letters than their column; starting to edit a word-class cell asks for the
+// word-class picker instead.
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+class QLineEdit;
+
+namespace lexibor::browse {
+
+class WordGrid : public QTableView {
+    Q_OBJECT
+
+  public:
+    explicit WordGrid(QWidget* parent = nullptr);
+
+    using QTableView::edit;
+
+  signals:
+    // The learner began to edit a word-class cell; `typed` holds the key that began it, if any.
+    void classEditRequested(const QModelIndex& index, const QString& typed);
+    void scrolled();
+    // A box for editing a cell was made.
+    void cellEditorCreated(QLineEdit* editor);
+
+  protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+};
+
+// Makes the boxes that edit Russian and English cells, limited to the column's length.
+class CellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+
+  signals:
+    void editorCreated(QLineEdit* editor) const;
+};
+
+} // namespace lexibor::browse

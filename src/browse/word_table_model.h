@@ -1,0 +1,70 @@
+#pragma once
+
+// The list editor's table: the words of the open list in three columns (Russian, English, word
+// class) with an empty new-row line at the bottom, read lazily from the list. Writing a cell
+// writes the word; writing into the new-row line adds one. A change the list refuses stays
+// shown in its cell, for the learner to correct.
+
+#include "store/editor_rows.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QPair>
+
+#include <optional>
+
+namespace lexibor::browse {
+
+class WordTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    WordTableModel(store::Database& database, QObject* parent = nullptr);
+
+    // Re-reads the words in an order; every row index changes.
+    void setOrder(store::EditorOrder order);
+    store::EditorOrder order() const { return order_; }
+    // Lets go of the list, which is about to close: the table is empty from here on.
+    void release();
+
+    int wordCount() const { return words_; }
+    bool isNewRow(int row) const { return row >= words_; }
+    // The word in a row; row < wordCount().
+    store::EditorRow word(int row) const;
+    std::optional<int> rowOf(std::int64_t wordId) const;
+
+    // Deletes the word in a row. False when there is none or the list refuses.
+    bool removeWord(int row);
+    // The first row at or after `from` whose Russian, or English or class, matches a pattern.
+    std::optional<int> findRussian(int from, const QString& pattern) const;
+    std::optional<int> findEnglish(int from, const QString& pattern) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+  signals:
+    // A row was written to the list (a word added or changed).
+    void wordWritten(int row);
+    // The list refused a change; the text stays in its cell.
+    void writeRefused(const QString& reason);
+
+  private:
+    using CellKey = QPair<qint64, int>; // word key (0: the new-row line), column
+
+    void writeCell(int row, store::EditorColumn column, const QString& text);
+    QString cellText(int row, int column) const;
+    CellKey cellKey(int row, int column) const;
+
+    store::Database& database_;
+    store::EditorOrder order_ = store::EditorOrder::Russian;
+    mutable std::optional<store::EditorRows> rows_; // none once released
+    int words_ = 0;                                 // the words the views know of
+    QHash<CellKey, QString> kept_;                  // refused texts, shown until written
+};
+
+} // namespace lexibor::browse

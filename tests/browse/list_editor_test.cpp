@@ -1,0 +1,274 @@
+#include "browse/find_window.h"
+#include "browse/word_class_picker.h"
+#include "browse_fixture.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollBar>
+
+#include <gmock/gmock.h>
+
+namespace lexibor::browse {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ListEditorTest : public lexibor::testing::BrowseTest {
+  protected:
+    WordClassPicker& picker() { return *editor()->findChild<WordClassPicker*>("List1"); }
+
+    void clickHead(int column) {
+        QHeaderView* head = grid().horizontalHeader();
+        const QPoint middle(head->sectionViewportPosition(column) + head->sectionSize(column) / 2,
+                            head->height() / 2);
+        QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, middle);
+    }
+
+    // Double-clicks a cell; true when that began editing it in place.
+    bool doubleClickStartsEditing(int row, int column) {
+        const QRect cellRect = grid().visualRect(model().index(row, column));
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cellRect.center());
+        QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, cellRect.center());
+        QLineEdit* box = cellBox();
+        if (box) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+        return box != nullptr;
+    }
+
+    void pickClassFor(int row) {
+        const QModelIndex index = model().index(row, 2);
+        grid().setCurrentIndex(index);
+        grid().edit(index);
+    }
+};
+
+TEST_F(ListEditorTest, OpeningAListShowsItsWordsInRussianOrderWithTheNewRowLineLast) {
+    openList({{"стол", "table", "Noun"},
+              {"Яблоко", "apple", "Noun"},
+              {"ёж", "hedgehog", "Noun"},
+              {"Ель", "fir", "Noun"},
+              {"еда", "food", "Noun"},
+              {"абрикос", "apricot", "Noun"}});
+    EXPECT_EQ(editor()->objectName(), "frmEdit2");
+    EXPECT_EQ(editor()->windowTitle(), "Edit Vocabulary List");
+    EXPECT_EQ(grid().objectName(), "DBGrid1");
+    EXPECT_EQ(window_.mdiArea()->activeSubWindow()->widget(), editor());
+    QStringList heads;
+    for (int column = 0; column < model().columnCount(); ++column) {
+        heads << model().headerData(column, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(heads, QStringList({" Russian", " English", " Word Type"}));
+    EXPECT_EQ(russianColumn(), QStringList({"абрикос", "еда", "ёж", "Ель", "стол", "Яблоко"}));
+    ASSERT_EQ(model().rowCount(), 7);
+    EXPECT_EQ(model().headerData(6, Qt::Vertical).toString(), "*");
+    EXPECT_EQ(cell(6, 0), "");
+    EXPECT_EQ(editor()->currentRow(), 0);
+    EXPECT_EQ(window_.currentWord().id, model().word(0).wordId);
+    EXPECT_EQ(window_.currentWord().wordType, "Noun");
+}
+
+TEST_F(ListEditorTest, AColumnHeadOrdersByThatColumnAndSortOrdersByRussianAgain) {
+    openList({{"в", "one", "Verb"}, {"а", "three", "Adverb"}, {"б", "two", "Noun"}});
+    grid().setCurrentIndex(model().index(2, 0));
+    clickHead(1);
+    EXPECT_EQ(russianColumn(), QStringList({"в", "а", "б"}));
+    EXPECT_EQ(editor()->currentRow(), 0);
+    clickHead(2);
+    EXPECT_EQ(russianColumn(), QStringList({"а", "б", "в"}));
+    EXPECT_EQ(grid().horizontalHeader()->sortIndicatorSection(), 2);
+    clickHead(1);
+    window_.runCommand("sort");
+    EXPECT_EQ(russianColumn(), QStringList({"а", "б", "в"}));
+    EXPECT_EQ(grid().horizontalHeader()->sortIndicatorSection(), 0);
+}
+
+TEST_F(ListEditorTest, TypingInTheNewRowLineAddsAWordWithTheNextKeyAndMarksTheListChanged) {
+    openList({{"стол", "table", "Noun"}, {"окно", "window", "Noun"}});
+    const std::int64_t highest = *database().queryInteger("SELECT max(Word_ID) FROM Master");
+    EXPECT_FALSE(window_.state().changed);
+
+    typeInto(2, 0, "книга");
+    ASSERT_EQ(model().wordCount(), 3);
+    EXPECT_TRUE(window_.state().changed);
+    EXPECT_EQ(model().word(2).wordId, highest + 1);
+    EXPECT_EQ(window_.currentWord().id, highest + 1);
+    EXPECT_EQ(model().headerData(3, Qt::Vertical).toString(), "*");
+    typeInto(2, 1, "book");
+    pickClassFor(2);
+    ASSERT_TRUE(picker().isVisible());
+    QListWidgetItem* noun = picker().findItems("Noun", Qt::MatchExactly).front();
+    QTest::mouseClick(picker().viewport(), Qt::LeftButton, {},
+                      picker().visualItemRect(noun).center());
+    EXPECT_FALSE(picker().isVisible());
+    EXPECT_EQ(stored("SELECT Russian || '/' || English || '/' || WordType FROM Master "
+                     "ORDER BY Word_ID DESC"),
+              "книга/book/Noun");
+    EXPECT_EQ(window_.currentWord().wordType, "Noun");
+    // Edited words keep their place until the list is read again.
+    typeInto(0, 0, "яблоко");
+    EXPECT_EQ(russianColumn(), QStringList({"яблоко", "стол", "книга"}));
+}
+
+TEST_F(ListEditorTest, ThePickerListsTheSixClassesAndWritesOnlyWhenAClassIsChosen) {
+    openList({{"бежать", "to run", "Verb"}, {"быстро", "quickly", "Adverb"}});
+    pickClassFor(0);
+    QStringList items;
+    for (int i = 0; i < picker().count(); ++i) {
+        items << picker().item(i)->text();
+    }
+    EXPECT_EQ(items, QStringList({"Adjective", "Adverb", "Noun", "Other", "Preposition", "Verb"}));
+    EXPECT_EQ(picker().currentItem()->text(), "Verb");
+    EXPECT_EQ(picker().geometry().left(),
+              grid().viewport()->mapTo(editor(), QPoint(grid().columnViewportPosition(2), 0)).x());
+
+    // Scrolling hides the picker without writing.
+    for (int i = 0; i < 60; ++i) {
+        lexibor::testing::addWord(database(), "я" + std::to_string(i), "", "Other");
+    }
+    editor()->setOrder(store::EditorOrder::Russian);
+    pickClassFor(0);
+    picker().setCurrentRow(0);
+    grid().verticalScrollBar()->setValue(5);
+    EXPECT_FALSE(picker().isVisible());
+    EXPECT_EQ(cell(0, 2), "Verb");
+    EXPECT_FALSE(window_.state().changed);
+
+    // Leaving it writes the class chosen; Escape writes nothing.
+    pickClassFor(1);
+    picker().setCurrentRow(3);
+    grid().setFocus();
+    EXPECT_FALSE(picker().isVisible());
+    EXPECT_EQ(cell(1, 2), "Other");
+    EXPECT_TRUE(window_.state().changed);
+    pickClassFor(1);
+    picker().setCurrentRow(0);
+    QTest::keyClick(&picker(), Qt::Key_Escape);
+    EXPECT_EQ(stored("SELECT WordType FROM Master WHERE Russian = 'быстро'"), "Other");
+
+    // Nothing chosen (a class not in the list) writes nothing.
+    const int last = model().wordCount();
+    typeInto(last, 0, "потом");
+    pickClassFor(last);
+    EXPECT_TRUE(picker().selectedItems().isEmpty());
+    grid().setFocus();
+    EXPECT_EQ(stored("SELECT coalesce(WordType, 'null') FROM Master WHERE Russian = 'потом'"),
+              "null");
+}
+
+TEST_F(ListEditorTest, CellsTakeNoMoreThanTheirColumnAndARefusedTextStaysForCorrection) {
+    openList({{"стол", "table", "Noun"}});
+    const QModelIndex russian = model().index(0, 0);
+    grid().setCurrentIndex(russian);
+    grid().edit(russian);
+    ASSERT_NE(cellBox(), nullptr);
+    EXPECT_EQ(cellBox()->maxLength(), 50);
+    QTest::keyClick(cellBox(), Qt::Key_Escape);
+    EXPECT_FALSE(model().setData(russian, QString(51, QChar(u'ж'))));
+    EXPECT_TRUE(model().setData(russian, QString(50, QChar(u'ж'))));
+
+    database().execute("CREATE TRIGGER broken BEFORE UPDATE ON Master WHEN NEW.English = 'desk' "
+                       "BEGIN SELECT RAISE(ABORT, 'the file is damaged'); END");
+    window_.state().changed = false;
+    typeInto(0, 1, "desk");
+    QApplication::processEvents();
+    ASSERT_EQ(env_.questions.asked.size(), 1u);
+    EXPECT_THAT(env_.questions.asked[0].text.toStdString(),
+                ::testing::HasSubstr("the file is damaged"));
+    EXPECT_EQ(cell(0, 1), "desk");
+    EXPECT_EQ(stored("SELECT English FROM Master"), "table");
+    EXPECT_FALSE(window_.state().changed);
+    typeInto(0, 1, "bureau");
+    EXPECT_EQ(stored("SELECT English FROM Master"), "bureau");
+    EXPECT_EQ(cell(0, 1), "bureau");
+    EXPECT_TRUE(window_.state().changed);
+}
+
+TEST_F(ListEditorTest, TheListToolsAreEnabledOnlyWhileTheEditorIsActive) {
+    openList({{"стол", "table", "Noun"}});
+    const char* tools[] = {"find", "sort", "delete", "advanced"};
+    for (const char* tool : tools) {
+        EXPECT_TRUE(enabled(tool)) << tool;
+    }
+    QMdiSubWindow* other = window_.mdiArea()->addSubWindow(new QWidget);
+    other->show();
+    window_.mdiArea()->setActiveSubWindow(other);
+    for (const char* tool : tools) {
+        EXPECT_FALSE(enabled(tool)) << tool;
+    }
+    window_.runCommand("edit");
+    for (const char* tool : tools) {
+        EXPECT_TRUE(enabled(tool)) << tool;
+    }
+    window_.closeListWindows();
+    EXPECT_EQ(editor(), nullptr);
+    for (const char* tool : tools) {
+        EXPECT_FALSE(enabled(tool)) << tool;
+    }
+    EXPECT_EQ(window_.currentWord().id, 0);
+}
+
+TEST_F(ListEditorTest, AdvancedChoosesTheEntryWindowByTheExactClass) {
+    const std::pair<const char*, const char*> choices[] = {
+        {"Noun", "frmNoun"}, {"Adjective", "frmAdjective"},
+        {"Verb", "frmVerb"}, {"Preposition", "frmPrep"},
+        {"noun", ""},        {"Adverb", ""},
+        {"Other", ""},       {"", ""}};
+    for (const auto& [wordType, window] : choices) {
+        EXPECT_EQ(entryWindowFor(wordType), window) << wordType;
+    }
+    openList({{"читать", "to read", "Verb"}});
+    EXPECT_EQ(editor()->advanced(), "frmVerb");
+    grid().setCurrentIndex(model().index(1, 0));
+    EXPECT_EQ(editor()->advanced(), "");
+
+    // A double-click edits in place, unless advanced is ticked: then it runs Advanced.
+    EXPECT_TRUE(doubleClickStartsEditing(0, 0));
+    window_.runCommand("advanced");
+    EXPECT_FALSE(doubleClickStartsEditing(0, 0));
+}
+
+TEST_F(ListEditorTest, DeleteRemovesTheCurrentWordAndMovesToTheNext) {
+    openList({{"а", "a", "Noun"}, {"б", "b", "Verb"}, {"в", "c", "Noun"}});
+    database().execute("INSERT INTO Verb (Word_ID, Ya) SELECT Word_ID, 'бу' FROM Master "
+                       "WHERE Russian = 'б'");
+    grid().setCurrentIndex(model().index(1, 0));
+    window_.runCommand("delete");
+    EXPECT_EQ(russianColumn(), QStringList({"а", "в"}));
+    EXPECT_EQ(currentRussian(), "в");
+    EXPECT_EQ(window_.currentWord().id, model().word(1).wordId);
+    EXPECT_TRUE(window_.state().changed);
+    EXPECT_EQ(database().queryInteger("SELECT count(*) FROM Verb"), 0);
+
+    window_.runCommand("delete");
+    EXPECT_TRUE(model().isNewRow(editor()->currentRow()));
+    window_.state().changed = false;
+    window_.runCommand("delete");
+    EXPECT_EQ(russianColumn(), QStringList({"а"}));
+    EXPECT_FALSE(window_.state().changed);
+}
+
+TEST_F(ListEditorTest, ARightClickPopsUpTheEditMenuAndClosingClosesTheFindWindow) {
+    openList({{"стол", "table", "Noun"}});
+    const QPoint point(20, 10);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, point, grid().viewport()->mapToGlobal(point));
+    QApplication::sendEvent(grid().viewport(), &click);
+    QMenu* editMenu = window_.commands().editMenu();
+    EXPECT_TRUE(editMenu->isVisible());
+    editMenu->close();
+
+    window_.runCommand("find");
+    ASSERT_NE(FindWindow::of(window_), nullptr);
+    editor()->parentWidget()->close();
+    EXPECT_EQ(FindWindow::of(window_), nullptr);
+    EXPECT_EQ(editor(), nullptr);
+    window_.runCommand("edit");
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(russianColumn(), QStringList({"стол"}));
+}
+
+} // namespace
+} // namespace lexibor::browse
