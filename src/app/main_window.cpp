@@ -4,6 +4,8 @@
 #include "app/list_lifecycle.h"
 #include "app/services.h"
 #include "app/settings_store.h"
+#include "browse/find_window.h"
+#include "browse/list_editor.h"
 #include "help/context_help.h"
 #include "help/help_window.h"
 #include "notice/about_window.h"
@@ -30,6 +32,19 @@ const QString frameTitle = QStringLiteral("Lexibor's Vocabulary Builder");
 bool clipboardHasText() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     return data && data->hasText() && !data->text().isEmpty();
+}
+
+// The list tools work on the list editor and do nothing while it is closed.
+void sortListEditor(MainWindow& window) {
+    if (browse::ListEditor* editor = browse::ListEditor::of(window)) {
+        editor->setOrder(store::EditorOrder::Russian);
+    }
+}
+
+void deleteCurrentWord(MainWindow& window) {
+    if (browse::ListEditor* editor = browse::ListEditor::of(window)) {
+        editor->deleteCurrentWord();
+    }
 }
 
 } // namespace
@@ -81,14 +96,14 @@ void MainWindow::setupBranches() {
         {"exit", [this] { close(); }},
         {"contents", [this] { showHelpContents(); }},
         {"about", [this] { notice::AboutWindow(services_, this).exec(); }},
-        {"find", [] {}},
-        {"sort", [] {}},
+        {"find", [this] { browse::FindWindow::showFor(*this); }},
+        {"sort", [this] { sortListEditor(*this); }},
         {"advanced", [this] { toggleAdvanced(); }},
         {"merge", [&files] { files.merge(); }},
         {"cut", [this] { clipboardCommand("cut"); }},
         {"copy", [this] { clipboardCommand("copy"); }},
         {"paste", [this] { clipboardCommand("paste"); }},
-        {"delete", [] {}},
+        {"delete", [this] { deleteCurrentWord(*this); }},
         {"feed", [] {}},
         {"set", [this] { quiz::OptionsWindow::showIn(*this); }},
         {"cascade", [this] { mdiArea_->cascadeSubWindows(); }},
@@ -178,13 +193,22 @@ void MainWindow::rememberGeometry() {
     services_.settings.write("Window", "geometry", QString::fromLatin1(saveGeometry().toBase64()));
 }
 
-void MainWindow::showListEditor() {}
+void MainWindow::showListEditor() {
+    browse::ListEditor::showFor(*this);
+}
 
-void MainWindow::closeListWindows() {}
+void MainWindow::closeListWindows() {
+    browse::ListEditor::unloadFrom(*this);
+}
 
 void MainWindow::toggleAdvanced() {
     QAction* advanced = commands_->action("advanced");
     advanced->setChecked(!advanced->isChecked());
+    if (!advanced->isChecked()) {
+        browse::ListEditor::closeEntryWindows(*this);
+    } else if (browse::ListEditor* editor = browse::ListEditor::of(*this)) {
+        editor->advanced();
+    }
 }
 
 void MainWindow::tileChildren(Qt::Orientation orientation) {
@@ -227,19 +251,24 @@ void MainWindow::showHelpContents() {
     help::HelpWindow::showTopic(this, help::contentsTopic);
 }
 
-// The line edit that the clipboard commands work on: the Find window's box while it is active,
-// otherwise the focused box of the active child window (a grid cell being edited included).
-static QLineEdit* clipboardTarget(QMdiArea* area) {
+static const browse::FindWindow* activeFindWindow(MainWindow& window) {
+    return window.state().findActive ? browse::FindWindow::of(window) : nullptr;
+}
+
+// The control that the clipboard commands work on: the Find window's focused control while it
+// is active, otherwise the focused control of the active child window (a grid cell being edited
+// included).
+static QWidget* clipboardControl(QMdiArea* area, const browse::FindWindow* find) {
+    if (find) {
+        return find->focusWidget();
+    }
     QWidget* focus = QApplication::focusWidget();
     QMdiSubWindow* child = area->activeSubWindow();
-    if (!focus || !child || !child->isAncestorOf(focus)) {
-        return nullptr;
-    }
-    return qobject_cast<QLineEdit*>(focus);
+    return focus && child && child->isAncestorOf(focus) ? focus : nullptr;
 }
 
 void MainWindow::clipboardCommand(const QString& name) {
-    QLineEdit* target = clipboardTarget(mdiArea_);
+    auto* target = qobject_cast<QLineEdit*>(clipboardControl(mdiArea_, activeFindWindow(*this)));
     if (name == "paste") {
         if (target) {
             target->paste();
@@ -255,11 +284,10 @@ void MainWindow::clipboardCommand(const QString& name) {
 
 void MainWindow::updateClipboardCommands() {
     const BusyCursor busy;
-    QWidget* focus = QApplication::focusWidget();
-    QMdiSubWindow* child = mdiArea_->activeSubWindow();
-    const bool inChild = focus && child && child->isAncestorOf(focus);
-    const auto* box = inChild ? qobject_cast<QLineEdit*>(focus) : nullptr;
-    const bool editable = box || (inChild && qobject_cast<QAbstractItemView*>(focus));
+    const browse::FindWindow* find = activeFindWindow(*this);
+    QWidget* control = clipboardControl(mdiArea_, find);
+    const auto* box = qobject_cast<QLineEdit*>(control);
+    const bool editable = box || (!find && qobject_cast<QAbstractItemView*>(control));
     const bool selection = box && box->selectedText().size() > 0;
     commands_->setEnabled("paste", editable && clipboardHasText());
     commands_->setEnabled("cut", selection);
