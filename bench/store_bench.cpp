@@ -11,6 +11,8 @@
 #include "store/sqlite.h"
 #include "store/word_rows.h"
 
+#include "comparison.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -198,79 +200,14 @@ void buildBare(benchmark::State& state) {
     }
 }
 
-struct Comparison {
-    std::string name;
-    double goal; // the highest acceptable ratio of ours to bare
-    void (*ours)(benchmark::State&);
-    void (*bare)(benchmark::State&);
-};
-
-const std::vector<Comparison> comparisons{
+const std::vector<lexibor::bench::Comparison> comparisons{
     {"merge", 3.0, mergeOurs, mergeBare},
     {"check+open", 2.5, checkAndOpenOurs, checkAndOpenBare},
     {"build", 1.5, buildOurs, buildBare},
 };
 
-// Prints as the console reporter does and keeps each benchmark's real time per iteration: the
-// median of the repetitions, or the one run's time when there is a single repetition.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration)) {
-                milliseconds_[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() * 1000.0 /
-                    benchmark::GetTimeUnitMultiplier(run.time_unit);
-            }
-        }
-    }
-
-    void printRatios() const {
-        std::cout << std::fixed << std::setprecision(1);
-        for (const Comparison& comparison : comparisons) {
-            const auto ours = milliseconds_.find(comparison.name + "/ours");
-            const auto bare = milliseconds_.find(comparison.name + "/bare");
-            if (ours == milliseconds_.end() || bare == milliseconds_.end()) {
-                continue;
-            }
-            const double ratio = ours->second / bare->second;
-            std::cout << comparison.name << ": ours " << ours->second << " ms, bare "
-                      << bare->second << " ms, ratio " << std::setprecision(2) << ratio
-                      << " (goal at most " << comparison.goal << ", "
-                      << (ratio <= comparison.goal ? "met" : "MISSED") << ")\n"
-                      << std::setprecision(1);
-        }
-    }
-
-  private:
-    std::map<std::string, double> milliseconds_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    for (const Comparison& comparison : comparisons) {
-        for (const auto& [side, run] :
-             {std::pair{"/ours", comparison.ours}, {"/bare", comparison.bare}}) {
-            benchmark::RegisterBenchmark((comparison.name + side).c_str(), run)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime()
-                ->MinTime(1.0)
-                ->Repetitions(3)
-                ->ReportAggregatesOnly();
-        }
-    }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return lexibor::bench::runComparisons(argc, argv, comparisons);
 }
