@@ -3,8 +3,8 @@
 #include "app/busy_cursor.h"
 #include "app/main_window.h"
 #include "app/services.h"
-#include "quiz/question_list_dialog.h"
 #include "quiz/quiz_round.h"
+#include "quiz/run_quiz.h"
 #include "quiz/stored_options.h"
 
 namespace lexibor::quiz {
@@ -17,9 +17,7 @@ QString quizWindowName(QuizKind kind, const QuizOptions& options) {
 }
 
 void runQuizWindow(app::MainWindow& window, QuizKind kind, const QuizOptions& options) {
-    QuestionListDialog dialog(quizWindowName(kind, options), window.state().quizType,
-                              window.state().list->database(), &window);
-    dialog.exec();
+    runQuiz(window, quizWindowName(kind, options) == "frmQuiz", options);
 }
 
 void reportFailure(app::MainWindow& window, const QString& title, const std::exception& error) {

@@ -1,0 +1,160 @@
+#include "quiz/choice_quiz_window.h"
+
+#include "app/busy_cursor.h"
+#include "app/services.h"
+#include "help/manual.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace lexibor::quiz {
+namespace {
+
+constexpr std::chrono::milliseconds choicePause{1400};
+
+} // namespace
+
+const QColor ChoiceQuizWindow::rightChoiceColour{0, 0, 255};
+
+ChoiceQuizWindow::ChoiceQuizWindow(app::Services& services, store::Database& database,
+                                   const QuizOptions& options, QWidget* parent)
+    : QuizDialog(services, choicePause, parent),
+      quiz_(database, options, [&random = services.random] { return random.next(); }) {
+    setObjectName("frmQuiz");
+    setWindowTitle("General Quiz");
+    setProperty("helpContext", help::context::multipleChoiceQuiz);
+    setupControls();
+}
+
+void ChoiceQuizWindow::setupControls() {
+    question_ = new QLabel(this);
+    question_->setObjectName("lblTest0");
+    question_->setFont(quizFont(20));
+    question_->setWordWrap(true);
+    score_ = new QLabel(this);
+    score_->setObjectName("lblTest1");
+    score_->setMinimumHeight(3 * score_->fontMetrics().lineSpacing());
+
+    auto* choiceColumn = new QVBoxLayout;
+    group_ = new QButtonGroup(this);
+    for (std::size_t i = 0; i < choices_.size(); ++i) {
+        choices_[i] = new QRadioButton(this);
+        choices_[i]->setObjectName("optGuess" + QString::number(i));
+        choices_[i]->setFont(quizFont(15));
+        choices_[i]->hide();
+        // Hidden choices keep their place, so the window does not jump between questions.
+        QSizePolicy keepPlace = choices_[i]->sizePolicy();
+        keepPlace.setRetainSizeWhenHidden(true);
+        choices_[i]->setSizePolicy(keepPlace);
+        choices_[i]->installEventFilter(this);
+        group_->addButton(choices_[i], static_cast<int>(i));
+        choiceColumn->addWidget(choices_[i]);
+    }
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(question_, 0, 0);
+    layout->addWidget(marks(), 0, 1, Qt::AlignRight | Qt::AlignTop);
+    layout->addLayout(choiceColumn, 1, 0, 1, 2);
+    layout->addWidget(score_, 2, 0, 1, 2);
+    layout->addLayout(buttonRow(), 3, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setRowMinimumHeight(0, 40);
+    resize(480, sizeHint().height());
+}
+
+bool ChoiceQuizWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && quiz_.isRunning()) {
+        const auto found = std::ranges::find(choices_, watched);
+        if (found != choices_.end()) {
+            (*found)->setChecked(true);
+            const app::BusyCursor busy;
+            guarded([this, place = found - choices_.begin()] {
+                judge(static_cast<std::size_t>(place));
+            });
+            return true;
+        }
+    }
+    return QuizDialog::eventFilter(watched, event);
+}
+
+void ChoiceQuizWindow::startOrNext() {
+    if (!quiz_.isRunning()) {
+        quiz_.start() ? showQuestion() : endQuiz();
+        return;
+    }
+    judge(chosenPlace());
+}
+
+void ChoiceQuizWindow::judge(std::optional<std::size_t> chosen) {
+    switch (quiz_.judge(chosen)) {
+    case ChoiceOutcome::Right:
+        showMark(true);
+        break;
+    case ChoiceOutcome::Wrong:
+        showMark(false);
+        showRightChoice();
+        break;
+    case ChoiceOutcome::Unanswered:
+        break;
+    }
+    pauseShowingTheAnswer();
+    moveOn();
+}
+
+void ChoiceQuizWindow::passQuestion() {
+    quiz_.pass();
+    showRightChoice();
+    pauseShowingTheAnswer();
+    moveOn();
+}
+
+void ChoiceQuizWindow::showRightChoice() {
+    QRadioButton* right = choices_[quiz_.question().choices.right];
+    QPalette blue = right->palette();
+    blue.setColor(QPalette::WindowText, rightChoiceColour);
+    blue.setColor(QPalette::ButtonText, rightChoiceColour);
+    right->setPalette(blue);
+}
+
+void ChoiceQuizWindow::moveOn() {
+    hideMarks();
+    clearChoices();
+    quiz_.nextQuestion() ? showQuestion() : endQuiz();
+}
+
+void ChoiceQuizWindow::clearChoices() {
+    group_->setExclusive(false);
+    for (QRadioButton* choice : choices_) {
+        choice->setChecked(false);
+        choice->setText({});
+        choice->setPalette({});
+        choice->hide();
+    }
+    group_->setExclusive(true);
+}
+
+void ChoiceQuizWindow::showQuestion() {
+    question_->setText(QString::fromStdString(quiz_.question().text));
+    score_->setText(QString::fromStdString(quiz_.score().text()));
+    const std::vector<std::string>& texts = quiz_.question().choices.texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        choices_[i]->setText(QString::fromStdString(texts[i]));
+        choices_[i]->show();
+    }
+}
+
+std::optional<std::size_t> ChoiceQuizWindow::chosenPlace() const {
+    const int checked = group_->checkedId();
+    if (checked < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(checked);
+}
+
+} // namespace lexibor::quiz

@@ -1,0 +1,156 @@
+#include "quiz/quiz_dialog.h"
+
+#include "app/busy_cursor.h"
+#include "app/services.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+// The marks live in a static library, whose resources must be registered by hand.
+static void registerMarkResources() {
+    Q_INIT_RESOURCE(quiz_marks);
+}
+
+namespace lexibor::quiz {
+namespace {
+
+constexpr int markSize = 48;
+
+} // namespace
+
+QFont quizFont(int pointSize) {
+    QFont font("Times New Roman", pointSize);
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+QuizDialog::QuizDialog(app::Services& services, std::chrono::milliseconds pause, QWidget* parent)
+    : QDialog(parent), services_(services), pause_(pause) {
+    registerMarkResources();
+    setModal(true);
+    setupButtons();
+    setupMarks();
+}
+
+void QuizDialog::setupButtons() {
+    const std::array<std::pair<const char*, const char*>, 3> captions{
+        {{"&Start", "Next Question"}, {"&Pass", "Skips Question"}, {"&Quit", "Quit Quiz"}}};
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        buttons_[i] = new QPushButton(captions[i].first, this);
+        buttons_[i]->setObjectName("cmdPass" + QString::number(i));
+        buttons_[i]->setToolTip(captions[i].second);
+        // Enter belongs to the quiz's own answer, never to whichever button has the focus.
+        buttons_[i]->setAutoDefault(false);
+    }
+    // Nothing can be passed before the quiz has started.
+    buttons_[1]->setEnabled(false);
+    connect(buttons_[0], &QPushButton::clicked, this, &QuizDialog::pressStartOrNext);
+    connect(buttons_[1], &QPushButton::clicked, this, &QuizDialog::pressPass);
+    connect(buttons_[2], &QPushButton::clicked, this, &QuizDialog::reject);
+}
+
+void QuizDialog::setupMarks() {
+    markPlace_ = new QWidget(this);
+    auto* place = new QGridLayout(markPlace_);
+    place->setContentsMargins(0, 0, 0, 0);
+    const std::array<const char*, 2> pictures{":/quiz/right.svg", ":/quiz/wrong.svg"};
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+        marks_[i] = new QLabel(markPlace_);
+        marks_[i]->setObjectName("imgRes" + QString::number(i));
+        marks_[i]->setPixmap(QIcon(pictures[i]).pixmap(markSize, markSize));
+        marks_[i]->setFixedSize(markSize, markSize);
+        marks_[i]->hide();
+        place->addWidget(marks_[i], 0, 0);
+    }
+    markPlace_->setFixedSize(markSize, markSize);
+}
+
+QLayout* QuizDialog::buttonRow() {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons_) {
+        row->addWidget(button);
+    }
+    return row;
+}
+
+QWidget* QuizDialog::marks() {
+    return markPlace_;
+}
+
+void QuizDialog::showMark(bool right) {
+    marks_[right ? 0 : 1]->show();
+}
+
+void QuizDialog::hideMarks() {
+    for (QLabel* mark : marks_) {
+        mark->hide();
+    }
+}
+
+void QuizDialog::pauseShowingTheAnswer() {
+    // The pause blocks the thread, so the window is brought up to date before it.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
+    services_.pauses.pause(pause_);
+}
+
+void QuizDialog::endQuiz() {
+    ranToEnd_ = true;
+    accept();
+}
+
+void QuizDialog::guarded(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        services_.questions.ask(
+            this, app::MessageRequest{windowTitle(),
+                                      "The quiz cannot go on: " + QString::fromUtf8(error.what()),
+                                      QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
+        QDialog::reject();
+    }
+}
+
+void QuizDialog::pressStartOrNext() {
+    const app::BusyCursor busy;
+    guarded([this] { startOrNext(); });
+    if (isRunning()) {
+        buttons_[0]->setText("&Next");
+        buttons_[1]->setEnabled(true);
+    }
+}
+
+void QuizDialog::pressPass() {
+    if (!isRunning()) {
+        return;
+    }
+    const app::BusyCursor busy;
+    guarded([this] { passQuestion(); });
+}
+
+int QuizDialog::exec() {
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int result = QDialog::exec();
+    QApplication::restoreOverrideCursor();
+    return result;
+}
+
+void QuizDialog::reject() {
+    if (isRunning()) {
+        const app::MessageRequest question{
+            "End Quiz", "You haven't finished the test.\nAre you sure that you want to quit?",
+            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+        if (services_.questions.ask(this, question) != QMessageBox::Yes) {
+            return;
+        }
+        guarded([this] { quitRunningQuiz(); });
+    }
+    QDialog::reject();
+}
+
+} // namespace lexibor::quiz

@@ -1,0 +1,78 @@
+#pragma once
+
+// What both quiz windows share: the buttons Start (then Next), Pass and Quit, the marks for a
+// right and a wrong answer, the pause after each judged answer with the window kept painted, and
+// the question before a running quiz is quit by any way of closing the window.
+
+#include <QDialog>
+#include <QFont>
+
+#include <array>
+#include <chrono>
+#include <functional>
+
+class QLabel;
+class QLayout;
+class QPushButton;
+
+namespace lexibor::app {
+struct Services;
+}
+
+namespace lexibor::quiz {
+
+// The serif font in which the quiz windows show Russian text.
+QFont quizFont(int pointSize);
+
+class QuizDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    // True when the quiz ran to its end, false when it was quit or never started.
+    bool ranToEnd() const { return ranToEnd_; }
+
+    // Quiz windows open while a command keeps the busy pointer; the learner uses the normal one.
+    int exec() override;
+    // Escape, the window's close box and Quit all come here.
+    void reject() override;
+
+  protected:
+    QuizDialog(app::Services& services, std::chrono::milliseconds pause, QWidget* parent);
+
+    app::Services& services() { return services_; }
+    // The buttons cmdPass0 (Start / Next), cmdPass1 (Pass) and cmdPass2 (Quit), in a row.
+    QLayout* buttonRow();
+    // The two marks imgRes0 (right) and imgRes1 (wrong), one above the other in one place.
+    QWidget* marks();
+
+    void showMark(bool right);
+    void hideMarks();
+    // Shows everything changed so far, then waits the quiz's pause.
+    void pauseShowingTheAnswer();
+    // Closes the window after the quiz's last question.
+    void endQuiz();
+    // Runs a step of the quiz; a failure of the list is reported and closes the window.
+    void guarded(const std::function<void()>& step);
+    // What the Start / Next button does, also for Enter in an answer box.
+    void pressStartOrNext();
+
+    virtual bool isRunning() const = 0;
+    // Start while not running, Next afterwards.
+    virtual void startOrNext() = 0;
+    virtual void passQuestion() = 0;
+    virtual void quitRunningQuiz() = 0;
+
+  private:
+    void setupButtons();
+    void setupMarks();
+    void pressPass();
+
+    app::Services& services_;
+    std::chrono::milliseconds pause_;
+    std::array<QPushButton*, 3> buttons_{};
+    std::array<QLabel*, 2> marks_{};
+    QWidget* markPlace_ = nullptr;
+    bool ranToEnd_ = false;
+};
+
+} // namespace lexibor::quiz

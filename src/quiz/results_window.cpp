@@ -1,0 +1,183 @@
+#include "quiz/results_window.h"
+
+#include "app/busy_cursor.h"
+#include "app/main_window.h"
+#include "help/manual.h"
+#include "quiz/quiz_log.h"
+
+#include <QAbstractTableModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace lexibor::quiz {
+
+// Rows of text under column titles, read only.
+class LogTableModel : public QAbstractTableModel {
+  public:
+    LogTableModel(QStringList titles, QObject* parent)
+        : QAbstractTableModel(parent), titles_(std::move(titles)) {}
+
+    void setRows(std::vector<QStringList> rows) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(titles_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) {
+            return {};
+        }
+        return rows_[static_cast<std::size_t>(index.row())].value(index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role == Qt::DisplayRole && orientation == Qt::Horizontal) {
+            return titles_.value(section);
+        }
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+  private:
+    QStringList titles_;
+    std::vector<QStringList> rows_;
+};
+
+namespace {
+
+QString qtext(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::vector<QStringList> resultRows(const store::Database& database) {
+    std::vector<QStringList> rows;
+    for (const QuizResult& result : readResults(database)) {
+        rows.push_back({qtext(result.quizType), QString::number(result.quizNumber),
+                        QString::number(result.percent)});
+    }
+    return rows;
+}
+
+std::vector<QStringList> missRows(const store::Database& database) {
+    std::vector<QStringList> rows;
+    for (const MissedQuestion& miss : readMisses(database)) {
+        rows.push_back(
+            {qtext(miss.quizType), qtext(miss.question), qtext(miss.response), qtext(miss.answer)});
+    }
+    return rows;
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow(app::MainWindow& window) : window_(window) {
+    setObjectName("frmFeedback");
+    setWindowTitle("Feedback");
+    setProperty("helpContext", help::context::results);
+    setupControls();
+    reload();
+}
+
+void ResultsWindow::setupControls() {
+    results_ = new LogTableModel({"Quiz Type", "Quiz Number", "Percent Correct"}, this);
+    misses_ = new LogTableModel({"Quiz Type", "Question", "Your Response", "Correct Answer"}, this);
+    auto* done = new QPushButton("&Done", this);
+    done->setObjectName("cmdDone0");
+    resetButton_ = new QPushButton("&Reset", this);
+    resetButton_->setObjectName("cmdDone1");
+    resetButton_->setToolTip("Clears the Test Log");
+    connect(done, &QPushButton::clicked, this, [this] { parentWidget()->close(); });
+    connect(resetButton_, &QPushButton::clicked, this, &ResultsWindow::reset);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Overall Quiz Results", this));
+    layout->addWidget(grid("dbgTest", results_), 2);
+    layout->addWidget(new QLabel("Words which were Missed:", this));
+    layout->addWidget(grid("dbgFeed", misses_), 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(done);
+    buttons->addWidget(resetButton_);
+    layout->addLayout(buttons);
+}
+
+QTableView* ResultsWindow::grid(const QString& name, LogTableModel* model) {
+    auto* view = new QTableView(this);
+    view->setObjectName(name);
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view->horizontalHeader()->setDefaultSectionSize(name == "dbgTest" ? 160 : 140);
+    return view;
+}
+
+void ResultsWindow::reload() {
+    const app::BusyCursor busy;
+    const store::Database& database = window_.state().list->database();
+    try {
+        results_->setRows(resultRows(database));
+        misses_->setRows(missRows(database));
+    } catch (const std::exception&) {
+        // A history that cannot be read is shown empty.
+        results_->setRows({});
+        misses_->setRows({});
+    }
+    resetButton_->setEnabled(results_->rowCount() > 0);
+}
+
+void ResultsWindow::reset() {
+    const app::BusyCursor busy;
+    try {
+        clearQuizLog(window_.state().list->database());
+        window_.state().changed = true;
+    } catch (const std::exception&) {
+        // Whatever could not be cleared is still listed after the reload.
+    }
+    reload();
+}
+
+ResultsWindow* ResultsWindow::of(const app::MainWindow& window) {
+    for (QMdiSubWindow* child : window.mdiArea()->subWindowList()) {
+        if (auto* results = qobject_cast<ResultsWindow*>(child->widget());
+            results && !child->isHidden()) {
+            return results;
+        }
+    }
+    return nullptr;
+}
+
+void ResultsWindow::showFor(app::MainWindow& window) {
+    if (!window.state().isListOpen()) {
+        return;
+    }
+    if (ResultsWindow* open = of(window)) {
+        open->reload();
+        window.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
+        return;
+    }
+    QMdiSubWindow* child = window.mdiArea()->addSubWindow(new ResultsWindow(window));
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->resize(620, 460);
+    child->show();
+    window.mdiArea()->setActiveSubWindow(child);
+}
+
+void ResultsWindow::unloadFrom(app::MainWindow& window) {
+    if (ResultsWindow* results = of(window)) {
+        results->parentWidget()->close();
+    }
+}
+
+} // namespace lexibor::quiz

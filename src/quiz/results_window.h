@@ -1,0 +1,46 @@
+#pragma once
+
+// frmFeedback: the quiz history of the open list in two grids, the results of every quiz and the
+// questions that were missed, with Reset to clear the history. A child window of the main window.
+
+#include <QWidget>
+
+class QPushButton;
+class QTableView;
+
+namespace lexibor::app {
+class MainWindow;
+}
+
+namespace lexibor::quiz {
+
+class LogTableModel;
+
+class ResultsWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ResultsWindow(app::MainWindow& window);
+
+    // The main window's open results window, or nullptr.
+    static ResultsWindow* of(const app::MainWindow& window);
+    // Shows the results of the open list, re-reading them in an open window.
+    static void showFor(app::MainWindow& window);
+    // Closes the results window, if it is open.
+    static void unloadFrom(app::MainWindow& window);
+
+    // Reads both tables again; Reset is enabled only while there are results.
+    void reload();
+
+  private:
+    void setupControls();
+    QTableView* grid(const QString& name, LogTableModel* model);
+    void reset();
+
+    app::MainWindow& window_;
+    LogTableModel* results_ = nullptr;
+    LogTableModel* misses_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+};
+
+} // namespace lexibor::quiz
