@@ -12,6 +12,7 @@
 #include "notice/notice_box.h"
 #include "quiz/build_quiz.h"
 #include "quiz/options_window.h"
+#include "quiz/results_window.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -104,7 +105,7 @@ void MainWindow::setupBranches() {
         {"copy", [this] { clipboardCommand("copy"); }},
         {"paste", [this] { clipboardCommand("paste"); }},
         {"delete", [this] { deleteCurrentWord(*this); }},
-        {"feed", [] {}},
+        {"feed", [this] { quiz::ResultsWindow::showFor(*this); }},
         {"set", [this] { quiz::OptionsWindow::showIn(*this); }},
         {"cascade", [this] { mdiArea_->cascadeSubWindows(); }},
         {"tilehor", [this] { tileChildren(Qt::Horizontal); }},
@@ -199,6 +200,7 @@ void MainWindow::showListEditor() {
 
 void MainWindow::closeListWindows() {
     browse::ListEditor::unloadFrom(*this);
+    quiz::ResultsWindow::unloadFrom(*this);
 }
 
 void MainWindow::toggleAdvanced() {
