@@ -4,6 +4,7 @@
 #include "entry/morph/adjective_forms.h"
 #include "entry/option_group.h"
 #include "entry/tab_pages.h"
+#include "help/manual.h"
 #include "text/letters.h"
 
 #include <QGroupBox>
@@ -49,8 +50,8 @@ bool isLongForm(const std::string& russian) {
 } // namespace
 
 AdjectiveWindow::AdjectiveWindow(app::MainWindow& main)
-    : EntryWindow(main,
-                  {"frmAdjective", "Adjective", "Adjective", store::adjectiveLayout(), false}) {
+    : EntryWindow(main, {"frmAdjective", "Adjective", "Adjective", store::adjectiveLayout(), false,
+                         help::context::adjectiveWindow}) {
     auto* layout = new QVBoxLayout(this);
     setupHeading(layout);
     setupPages(layout);

@@ -52,6 +52,7 @@ EntryWindow::EntryWindow(app::MainWindow& main, const EntryKind& kind)
     : main_(main), kind_(kind), boxes_(kind.layout.texts.size(), nullptr) {
     setObjectName(kind.objectName);
     setWindowTitle(kind.caption);
+    setProperty("helpContext", kind.helpContext);
     followActivation();
 }
 

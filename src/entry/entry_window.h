@@ -40,7 +40,8 @@ struct EntryKind {
     QString caption;    // Noun
     QString wordType;   // the class of the words it works on
     const store::RecordLayout& layout;
-    bool offersV; // whether the V key is offered to the command bar
+    bool offersV;    // whether the V key is offered to the command bar
+    int helpContext; // the manual's topic of the window, opened by F1
 };
 
 // A row of a page of forms: its label's name and caption, its box's column and tool tip.

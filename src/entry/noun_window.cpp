@@ -3,6 +3,7 @@
 #include "app/busy_cursor.h"
 #include "entry/morph/noun_declension.h"
 #include "entry/option_group.h"
+#include "help/manual.h"
 #include "text/letters.h"
 
 #include <QCheckBox>
@@ -60,7 +61,8 @@ std::int64_t guessedGender(const std::string& russian) {
 } // namespace
 
 NounWindow::NounWindow(app::MainWindow& main)
-    : EntryWindow(main, {"frmNoun", "Noun", "Noun", store::nounLayout(), false}) {
+    : EntryWindow(main, {"frmNoun", "Noun", "Noun", store::nounLayout(), false,
+                         help::context::nounWindow}) {
     auto* layout = new QGridLayout(this);
     setupHeading(layout);
     setupCases(layout);

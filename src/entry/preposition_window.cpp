@@ -1,5 +1,7 @@
 #include "entry/preposition_window.h"
 
+#include "help/manual.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -18,8 +20,8 @@ constexpr std::array<const char*, 6> caseCaptions{"&Nominative", "&Accusative", 
 } // namespace
 
 PrepositionWindow::PrepositionWindow(app::MainWindow& main)
-    : EntryWindow(main,
-                  {"frmPrep", "Preposition", "Preposition", store::prepositionLayout(), true}) {
+    : EntryWindow(main, {"frmPrep", "Preposition", "Preposition", store::prepositionLayout(), true,
+                         help::context::prepositionWindow}) {
     auto* layout = new QGridLayout(this);
     russian_ = addRussianLabel("lblNoun0", 16);
     english_ = new QLabel(this);

@@ -4,6 +4,7 @@
 #include "entry/morph/verb_conjugation.h"
 #include "entry/option_group.h"
 #include "entry/tab_pages.h"
+#include "help/manual.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +60,8 @@ constexpr std::array<FormRow, 2> imperativeRows{{
 } // namespace
 
 VerbWindow::VerbWindow(app::MainWindow& main)
-    : EntryWindow(main, {"frmVerb", "Verb", "Verb", store::verbLayout(), false}) {
+    : EntryWindow(main, {"frmVerb", "Verb", "Verb", store::verbLayout(), false,
+                         help::context::verbWindow}) {
     auto* layout = new QVBoxLayout(this);
     setupHeading(layout);
     setupPages(layout);

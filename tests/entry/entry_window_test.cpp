@@ -1,5 +1,6 @@
 #include "entry/entry_fixture.h"
 #include "entry/entry_window.h"
+#include "help/help_window.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -7,6 +8,7 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTextBrowser>
 
 namespace lexibor::entry {
 namespace {
@@ -164,6 +166,21 @@ TEST_F(EntryWindowTest, KeysReachTheCommandBarExceptV) {
     QTest::keyClick(usage, Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(window_.state().changed); // saved
     EXPECT_EQ(usage->text(), "в доме");
+}
+
+TEST_F(EntryWindowTest, F1OpensTheTopicOfTheWindow) {
+    for (const auto& [wordType, topic] :
+         {std::pair{"Noun", "topic400"}, std::pair{"Adjective", "topic410"},
+          std::pair{"Preposition", "topic420"}, std::pair{"Verb", "topic430"}}) {
+        QWidget* window = open(addWord("слово", "word", wordType), wordType);
+        QLineEdit* target = window->findChild<QLineEdit*>();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_F1);
+        auto* help = window_.findChild<help::HelpWindow*>();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->browser()->source().fragment(), topic) << wordType;
+        leave();
+    }
 }
 
 // A store the list refuses is reported once, and the boxes keep what the learner typed.
