@@ -64,15 +64,8 @@ class EntryWindow : public QWidget {
 
   public:
     const EntryKind& kind() const { return kind_; }
-    // The window's own changed flag.
-    bool hasChanges() const { return changed_; }
     // The word loaded by the last activation, until it is stored.
     const std::optional<store::WordRecord>& record() const { return record_; }
-
-    // Reads the current word into the window when it is of the window's class (activation).
-    void load();
-    // Writes the window's boxes and options into the loaded word and lets it go (deactivation).
-    void store();
 
   protected:
     EntryWindow(app::MainWindow& main, const EntryKind& kind);
@@ -112,6 +105,10 @@ class EntryWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Reads the current word into the window when it is of the window's class (activation).
+    void load();
+    // Writes the window's boxes and options into the loaded word and lets it go (deactivation).
+    void store();
     void followActivation();
     void setActive(bool active);
     bool keptFromCommandBar(const QKeyEvent& key) const;

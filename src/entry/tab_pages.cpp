@@ -49,10 +49,6 @@ void TabPages::setCaption(int index, const QString& caption) {
     strip_->setTabText(index, caption);
 }
 
-QString TabPages::caption(int index) const {
-    return strip_->tabText(index);
-}
-
 void TabPages::setAvailable(bool available) {
     strip_->setEnabled(available);
 }

@@ -25,7 +25,6 @@ class TabPages : public QWidget {
     void select(int index);
     void selectNext();
     void setCaption(int index, const QString& caption);
-    QString caption(int index) const;
     // Whether the learner may switch pages.
     void setAvailable(bool available);
     bool isAvailable() const;
