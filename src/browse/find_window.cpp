@@ -7,6 +7,7 @@
 #include "notice/notice_box.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 namespace lexibor::browse {
 namespace {
@@ -80,6 +82,7 @@ void FindWindow::setupControls() {
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
     }
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &FindWindow::followActivation);
 }
 
 void FindWindow::showFor(app::MainWindow& window) {
@@ -182,17 +185,25 @@ bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool FindWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        window_.state().findActive = true;
-    } else if (event->type() == QEvent::WindowDeactivate) {
-        window_.state().findActive = false;
+// A tool window shares the activation of the main window, so Qt sends it no activation events
+// of its own: whether it is the active window is read from the window that has the focus.
+void FindWindow::followActivation(QWindow* focusWindow) {
+    setActive(focusWindow && focusWindow == windowHandle());
+}
+
+void FindWindow::setActive(bool active) {
+    if (window_.state().findActive == active) {
+        return;
     }
-    return QDialog::event(event);
+    window_.state().findActive = active;
+    if (ListEditor* editor = ListEditor::of(window_)) {
+        editor->updateListTools();
+    }
 }
 
 void FindWindow::closeEvent(QCloseEvent* event) {
-    window_.state().findActive = false;
+    disconnect(qApp, nullptr, this, nullptr);
+    setActive(false);
     event->accept();
 }
 

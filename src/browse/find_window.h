@@ -13,6 +13,7 @@ class QLineEdit;
 class QKeyEvent;
 class QPushButton;
 class QRadioButton;
+class QWindow;
 
 namespace lexibor::app {
 class MainWindow;
@@ -34,7 +35,6 @@ class FindWindow : public QDialog {
     QLineEdit& searchBox() const { return *text1_; }
 
   protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -42,6 +42,8 @@ class FindWindow : public QDialog {
     explicit FindWindow(app::MainWindow& window);
     void setupControls();
     void reportNoMatch(const QString& pattern);
+    void followActivation(QWindow* focusWindow);
+    void setActive(bool active);
     bool offerToCommandBar(const QKeyEvent& key);
 
     app::MainWindow& window_;

@@ -74,8 +74,7 @@ ListEditor::ListEditor(app::MainWindow& window)
     layout->addWidget(grid_);
     setupGrid();
     setupPicker();
-    connect(window_.mdiArea(), &QMdiArea::subWindowActivated, this,
-            &ListEditor::subWindowActivated);
+    connect(window_.mdiArea(), &QMdiArea::subWindowActivated, this, &ListEditor::updateListTools);
     setCurrentRow(0);
 }
 
@@ -171,8 +170,9 @@ QMdiSubWindow* ListEditor::subWindow() const {
     return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
-void ListEditor::subWindowActivated(QMdiSubWindow* active) {
-    const bool nowActive = active && active == subWindow();
+void ListEditor::updateListTools() {
+    const bool nowActive =
+        window_.mdiArea()->activeSubWindow() == subWindow() && !window_.state().findActive;
     if (nowActive != active_) {
         active_ = nowActive;
         setListTools(nowActive);

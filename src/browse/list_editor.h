@@ -49,6 +49,10 @@ class ListEditor : public QWidget {
     // Deletes the current word and makes the next row current. False when nothing was deleted.
     bool deleteCurrentWord();
 
+    // Enables the list tools while the editor is the active child window and the Find window
+    // is not the active window; disables them otherwise.
+    void updateListTools();
+
     int currentRow() const;
     void setCurrentRow(int row);
     WordTableModel& model() { return *model_; }
@@ -62,7 +66,6 @@ class ListEditor : public QWidget {
     void setupGrid();
     void setupPicker();
     QMdiSubWindow* subWindow() const;
-    void subWindowActivated(QMdiSubWindow* active);
     void setListTools(bool enabled);
     void reportCurrentWord();
     void openPicker(const QModelIndex& cell, const QString& typed);
