@@ -6,6 +6,7 @@
 #include "app/settings_store.h"
 #include "browse/find_window.h"
 #include "browse/list_editor.h"
+#include "entry/entry_windows.h"
 #include "help/context_help.h"
 #include "help/help_window.h"
 #include "notice/about_window.h"
@@ -208,8 +209,9 @@ void MainWindow::toggleAdvanced() {
     advanced->setChecked(!advanced->isChecked());
     if (!advanced->isChecked()) {
         browse::ListEditor::closeEntryWindows(*this);
-    } else if (browse::ListEditor* editor = browse::ListEditor::of(*this)) {
-        editor->advanced();
+    } else if (browse::ListEditor* editor = browse::ListEditor::of(*this);
+               editor && !editor->advanced().isEmpty()) {
+        entry::openEntryWindow(*this, currentWord_.wordType);
     }
 }
 
