@@ -33,6 +33,28 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace lexibor::entry {
 
+// Controls of a window by their names.
+template <typename Child = QWidget> Child* child(const QWidget* window, const QString& name) {
+    auto* found = window->findChild<Child*>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}
+inline QLineEdit* box(const QWidget* window, const QString& name) {
+    return child<QLineEdit>(window, name);
+}
+inline QString label(const QWidget* window, const QString& name) {
+    return child<QLabel>(window, name)->text();
+}
+inline bool chosen(const QWidget* window, const QString& name) {
+    return child<QAbstractButton>(window, name)->isChecked();
+}
+inline bool enabled(const QWidget* window, const QString& name) {
+    return child<QWidget>(window, name)->isEnabled();
+}
+inline void click(const QWidget* window, const QString& name) {
+    child<QAbstractButton>(window, name)->click();
+}
+
 class EntryFixture : public ::testing::Test {
   protected:
     EntryFixture() {
@@ -46,6 +68,9 @@ class EntryFixture : public ::testing::Test {
         editor_->show();
         window_.mdiArea()->setActiveSubWindow(editor_);
     }
+
+    // The child windows go while the main window is whole, as they do when the program ends.
+    ~EntryFixture() override { window_.mdiArea()->closeAllSubWindows(); }
 
     void openList() {
         window_.state().list = std::make_unique<store::OpenList>(listPath_);
@@ -99,28 +124,6 @@ class EntryFixture : public ::testing::Test {
             database().prepare(std::string("SELECT 1 FROM ") + table + " WHERE Word_ID = ?1");
         query.bind(1, id);
         return query.step();
-    }
-
-    template <typename Child = QWidget>
-    static Child* child(const QWidget* window, const QString& name) {
-        auto* found = window->findChild<Child*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    static QLineEdit* box(const QWidget* window, const QString& name) {
-        return child<QLineEdit>(window, name);
-    }
-    static QString label(const QWidget* window, const QString& name) {
-        return child<QLabel>(window, name)->text();
-    }
-    static bool chosen(const QWidget* window, const QString& name) {
-        return child<QAbstractButton>(window, name)->isChecked();
-    }
-    static bool enabled(const QWidget* window, const QString& name) {
-        return child<QWidget>(window, name)->isEnabled();
-    }
-    static void click(const QWidget* window, const QString& name) {
-        child<QAbstractButton>(window, name)->click();
     }
 
     lexibor::testing::TestServices env_;
