@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lexibor::quiz {
 
 // Rows of text under column titles, read only.
@@ -75,6 +77,13 @@ std::vector<QStringList> missRows(const store::Database& database) {
             {qtext(miss.quizType), qtext(miss.question), qtext(miss.response), qtext(miss.answer)});
     }
     return rows;
+}
+
+// Moves a child window that the frame placed partly outside its area back inside it.
+void keepInside(QWidget* child, const QRect& area) {
+    const int x = std::max(0, std::min(child->x(), area.width() - child->width()));
+    const int y = std::max(0, std::min(child->y(), area.height() - child->height()));
+    child->move(x, y);
 }
 
 } // namespace
@@ -171,6 +180,7 @@ void ResultsWindow::showFor(app::MainWindow& window) {
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->resize(620, 460);
     child->show();
+    keepInside(child, window.mdiArea()->viewport()->rect());
     window.mdiArea()->setActiveSubWindow(child);
 }
 
