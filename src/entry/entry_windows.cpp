@@ -12,7 +12,6 @@
 
 #include <array>
 #include <functional>
-#include <vector>
 
 namespace lexibor::entry {
 namespace {
@@ -29,20 +28,11 @@ const std::array<WindowMaker, 4> makers{{
     {"Preposition", [](app::MainWindow& main) { return new PrepositionWindow(main); }},
 }};
 
-// The child windows that hold an entry window, without those already closing.
-std::vector<QMdiSubWindow*> entryChildren(const app::MainWindow& main) {
-    std::vector<QMdiSubWindow*> children;
+// The open entry window of the class, leaving out one that is closing.
+QMdiSubWindow* openChild(const app::MainWindow& main, const QString& wordType) {
     for (QMdiSubWindow* child : main.mdiArea()->subWindowList()) {
-        if (qobject_cast<EntryWindow*>(child->widget()) && !child->isHidden()) {
-            children.push_back(child);
-        }
-    }
-    return children;
-}
-
-QMdiSubWindow* openChild(app::MainWindow& main, const QString& wordType) {
-    for (QMdiSubWindow* child : entryChildren(main)) {
-        if (static_cast<EntryWindow*>(child->widget())->kind().wordType == wordType) {
+        const auto* window = qobject_cast<EntryWindow*>(child->widget());
+        if (window && !child->isHidden() && window->kind().wordType == wordType) {
             return child;
         }
     }
@@ -69,12 +59,6 @@ QWidget* openEntryWindow(app::MainWindow& main, const QString& wordType) {
     child->show();
     main.mdiArea()->setActiveSubWindow(child);
     return child->widget();
-}
-
-void closeEntryWindows(app::MainWindow& main) {
-    for (QMdiSubWindow* child : entryChildren(main)) {
-        child->close();
-    }
 }
 
 } // namespace lexibor::entry

@@ -1,3 +1,4 @@
+#include "browse/list_editor.h"
 #include "entry/entry_fixture.h"
 #include "entry/entry_window.h"
 #include "help/help_window.h"
@@ -208,7 +209,7 @@ TEST_F(EntryWindowTest, ClosingStoresAndClosingTheListWithoutSavingDiscards) {
     QWidget* verbWindow = open(verb, "Verb");
     EXPECT_EQ(text("Noun", "DatSing", noun), "дому");
     click(verbWindow, "cmdGuess");
-    closeEntryWindows(window_);
+    browse::ListEditor::closeEntryWindows(window_);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window_.mdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(text("Verb", "Ya", verb), "строю");
