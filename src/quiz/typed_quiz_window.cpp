@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QVBoxLayout>
 
 namespace lexibor::quiz {
 namespace {
