@@ -13,9 +13,7 @@ void runStatements(store::Database& database, const QuizStatements& statements) 
 }
 
 std::string scratchTextColumn(std::string_view name, int size) {
-    const std::string column(name);
-    return column + " TEXT COLLATE RUSSIAN CHECK (length(" + column +
-           ") <= " + std::to_string(size) + ")";
+    return std::string(name) + " TEXT (" + std::to_string(size) + ") COLLATE RUSSIAN";
 }
 
 } // namespace lexibor::quiz

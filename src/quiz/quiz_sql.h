@@ -21,8 +21,9 @@ using QuizStatements = std::vector<QuizStatement>;
 // Runs the statements in order; a failing statement throws store::StoreError.
 void runStatements(store::Database& database, const QuizStatements& statements);
 
-// A text column of a scratch table, declared like the list's own text columns: Russian collation
-// and its longest text.
+// A text column of a scratch table: its declared size and the Russian collation of the list's
+// own text columns. The sizes are not enforced here: every value comes from a list column that
+// enforces its own, or is a text of the program.
 std::string scratchTextColumn(std::string_view name, int size);
 
 } // namespace lexibor::quiz

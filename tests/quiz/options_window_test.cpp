@@ -23,6 +23,14 @@ namespace {
 
 class OptionsWindowTest : public ::testing::Test {
   protected:
+    // Notice boxes are windows of their own, deleted once closed.
+    void TearDown() override {
+        if (notice::NoticeBox* box = main_.notices().current()) {
+            box->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void open() { window_ = OptionsWindow::showIn(main_); }
 
     template <typename Control> Control* control(const QString& name) {
