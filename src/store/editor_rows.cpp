@@ -42,6 +42,14 @@ int pageOf(int position) {
     return position / pageSize;
 }
 
+// Browsing a long list reads every page of an index again and again (the row count, the
+// order, a search). A page cache that holds a list of 100,000 words keeps those passes in memory;
+// the engine's default of 2 MB is smaller than one index of such a list.
+Database& withBrowsingCache(Database& database) {
+    database.execute("PRAGMA cache_size = -16384");
+    return database;
+}
+
 } // namespace
 
 const std::string& EditorRow::text(EditorColumn column) const {
@@ -57,7 +65,7 @@ int maxLength(EditorColumn column) {
 }
 
 EditorRows::EditorRows(Database& database, EditorOrder order)
-    : database_(database), order_(order),
+    : database_(withBrowsingCache(database)), order_(order),
       count_(static_cast<int>(database.queryInteger("SELECT count(*) FROM Master").value_or(0))),
       rowByKey_(
           database.prepare("SELECT Russian, English, WordType FROM Master WHERE Word_ID = ?1")) {}
