@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
+#include "support/run_tool.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -9,54 +8,12 @@
 namespace lexibor::tool {
 namespace {
 
-struct GuessRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using GuessRun = lexibor::testing::ToolRun;
 
-std::string drain(int descriptor) {
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = read(descriptor, buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(descriptor);
-    return text;
-}
-
-// Runs `lexibor-list guess` with `arguments`. Its output is small, so reading one pipe after the
-// other cannot block the child.
+// Runs `lexibor-list guess` with `arguments`.
 GuessRun runGuess(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {LEXIBOR_LIST_TOOL, "guess"});
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    int out[2];
-    int err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) {
-        return {};
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(err[1], STDERR_FILENO);
-        close(out[0]);
-        close(err[0]);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    close(err[1]);
-    GuessRun run;
-    run.out = drain(out[0]);
-    run.err = drain(err[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    arguments.insert(arguments.begin(), "guess");
+    return lexibor::testing::runListTool(std::move(arguments));
 }
 
 TEST(GuessCommand, PrintsEveryNounFormInBoxOrder) {

@@ -1,14 +1,11 @@
 #include "store/list_file.h"
 #include "store/schema.h"
 #include "support/list_fixture.h"
+#include "support/run_tool.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -20,43 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 using lexibor::testing::addWord;
 using lexibor::testing::fileBytes;
+using lexibor::testing::runListTool;
 using lexibor::testing::TempDir;
+using lexibor::testing::ToolRun;
 using lexibor::testing::writeFile;
 using store::Database;
 using store::OpenList;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs lexibor-list with `arguments`, its output caught in files of `dir`.
-ToolRun runTool(const TempDir& dir, std::vector<std::string> arguments) {
-    const auto outPath = dir / "tool.out";
-    const auto errPath = dir / "tool.err";
-    arguments.insert(arguments.begin(), LEXIBOR_LIST_TOOL);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(out, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileBytes(outPath), fileBytes(errPath)};
-}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
@@ -117,7 +86,7 @@ TEST(ListCommands, UsageErrorsExitWithTwoAndOneLine) {
                                                       {"import", "a"},
                                                       {"export"},
                                                       {"words", "a", "b"}}) {
-        const ToolRun run = runTool(dir, arguments);
+        const ToolRun run = runListTool(arguments);
         EXPECT_EQ(run.status, 2) << arguments[0];
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(run.out, "");
@@ -131,17 +100,17 @@ TEST(ListCommands, CheckTellsAListFromOtherFilesAndFromAListInUse) {
     store::buildNewList(list);
     writeFile(text, "Russian,English\nкот,cat\n");
 
-    EXPECT_EQ(runTool(dir, {"check", list}).status, 0);
-    EXPECT_EQ(runTool(dir, {"check", list}).err, "");
+    EXPECT_EQ(runListTool({"check", list}).status, 0);
+    EXPECT_EQ(runListTool({"check", list}).err, "");
     for (const std::string& notAList : {text, (dir / "missing.mdb").string()}) {
-        const ToolRun run = runTool(dir, {"check", notAList});
+        const ToolRun run = runListTool({"check", notAList});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, notAList + " is not a valid vocabulary list.\n");
     }
     EXPECT_FALSE(fs::exists(dir / "missing.mdb"));
     {
         OpenList held(list); // this test process holds it; the tool is another process
-        const ToolRun run = runTool(dir, {"check", list});
+        const ToolRun run = runListTool({"check", list});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, list + " is in use by another program.\n");
     }
@@ -150,7 +119,7 @@ TEST(ListCommands, CheckTellsAListFromOtherFilesAndFromAListInUse) {
 TEST(ListCommands, CreateBuildsAListAndNeverOverwrites) {
     TempDir dir;
     const std::string path = dir / "new.mdb";
-    EXPECT_EQ(runTool(dir, {"create", path}).status, 0);
+    EXPECT_EQ(runListTool({"create", path}).status, 0);
     EXPECT_EQ(store::checkListFile(path), store::FileCheck::Valid);
 
     for (const std::string& existing : {path, (dir / "notes.txt").string()}) {
@@ -158,7 +127,7 @@ TEST(ListCommands, CreateBuildsAListAndNeverOverwrites) {
             writeFile(existing, "someone's notes");
         }
         const std::string before = fileBytes(existing);
-        const ToolRun run = runTool(dir, {"create", existing});
+        const ToolRun run = runListTool({"create", existing});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, existing + " already exists.\n");
         EXPECT_EQ(fileBytes(existing), before);
@@ -223,11 +192,11 @@ TEST(ListCommands, AnExportImportedIntoANewListGivesTheSameWordsAndForms) {
     store::buildNewList(copy);
     fillEveryWordClass(source);
 
-    const ToolRun exported = runTool(dir, {"export", source});
+    const ToolRun exported = runListTool({"export", source});
     ASSERT_EQ(exported.status, 0) << exported.err;
     EXPECT_THAT(exported.out, StartsWith("Russian,English,WordType,AccSing,"));
     writeFile(csv, exported.out);
-    const ToolRun imported = runTool(dir, {"import", copy, csv});
+    const ToolRun imported = runListTool({"import", copy, csv});
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.out, "8\n");
 
@@ -235,7 +204,7 @@ TEST(ListCommands, AnExportImportedIntoANewListGivesTheSameWordsAndForms) {
     EXPECT_EQ(wordsAndForms(copy), words);
     EXPECT_THAT(words[1], HasSubstr("no forms")) << "a word without forms gets none";
     EXPECT_EQ(countOf(copy, "SELECT COUNT(*) FROM Noun"), 1) << "the stray row stays behind";
-    EXPECT_EQ(runTool(dir, {"export", copy}).out, exported.out);
+    EXPECT_EQ(runListTool({"export", copy}).out, exported.out);
 }
 
 TEST(ListCommands, ImportFillsTheNamedColumnsOfEachWordsClass) {
@@ -250,7 +219,7 @@ TEST(ListCommands, ImportFillsTheNamedColumnsOfEachWordsClass) {
                    ",мн.,Noun,scissors,ножницы,\r\n"
                    ",старое,Adjective,old,старый,старее\r\n"
                    ",,Adverb,well,хорошо,\r\n");
-    const ToolRun run = runTool(dir, {"import", list, csv});
+    const ToolRun run = runListTool({"import", list, csv});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "4\n");
 
@@ -318,7 +287,7 @@ TEST(ListCommands, AMalformedFileImportsNothingAndNamesTheLine) {
     const std::string before = fileBytes(list);
     for (const BadFile& bad : badFiles) {
         writeFile(csv, bad.csv);
-        const ToolRun run = runTool(dir, {"import", list, csv});
+        const ToolRun run = runListTool({"import", list, csv});
         EXPECT_EQ(run.status, 1) << bad.name;
         EXPECT_THAT(run.err, StartsWith(csv + ":" + std::to_string(bad.line) + ": ")) << bad.name;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << bad.name;
@@ -344,7 +313,7 @@ TEST(ListCommands, WordsFollowTheEditorsOrder) {
         }
         list.save();
     }
-    const ToolRun run = runTool(dir, {"words", path});
+    const ToolRun run = runListTool({"words", path});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(lines(run.out), ElementsAre("5\tдом\thome\tNoun", "3\tДом\thouse\tNoun",
                                             "7\tдом\thouse\tNoun", "1\tдом\thouse\tOther",
@@ -360,15 +329,15 @@ TEST(ListCommands, MergeCommitsTheOtherListsWordsAndPrintsTheirNumber) {
     store::buildNewList(from);
     fillEveryWordClass(from);
 
-    const ToolRun run = runTool(dir, {"merge", into, from});
+    const ToolRun run = runListTool({"merge", into, from});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "8\n");
     EXPECT_EQ(wordsAndForms(into), wordsAndForms(from));
 
-    const ToolRun itself = runTool(dir, {"merge", into, into});
+    const ToolRun itself = runListTool({"merge", into, into});
     EXPECT_EQ(itself.status, 1);
     writeFile(dir / "notes.mdb", "not a list");
-    const ToolRun notAList = runTool(dir, {"merge", into, dir / "notes.mdb"});
+    const ToolRun notAList = runListTool({"merge", into, dir / "notes.mdb"});
     EXPECT_EQ(notAList.status, 1);
     EXPECT_EQ(notAList.err, (dir / "notes.mdb").string() + " is not a valid vocabulary list.\n");
     EXPECT_EQ(countOf(into, "SELECT COUNT(*) FROM Master"), 8);

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
+#include "support/run_tool.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -9,55 +8,8 @@
 namespace lexibor::tool {
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string drain(int descriptor) {
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = read(descriptor, buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(descriptor);
-    return text;
-}
-
-// Runs lexibor-list with `arguments`. Its output is one short line, so reading one pipe after the
-// other cannot block the child.
-ToolRun runTool(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), LEXIBOR_LIST_TOOL);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    int out[2];
-    int err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) {
-        return {};
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(err[1], STDERR_FILENO);
-        close(out[0]);
-        close(err[0]);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    close(err[1]);
-    ToolRun run;
-    run.out = drain(out[0]);
-    run.err = drain(err[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using lexibor::testing::runListTool;
+using lexibor::testing::ToolRun;
 
 struct PrintCase {
     std::vector<std::string> arguments;
@@ -78,7 +30,7 @@ TEST(WordCommands, PrintOneLineOfWords) {
         {{"decline", "pronoun", "их", "Masculine Genitive"}, "их\n"},
     };
     for (const PrintCase& c : cases) {
-        const ToolRun run = runTool(c.arguments);
+        const ToolRun run = runListTool(c.arguments);
         EXPECT_EQ(run.status, 0) << c.arguments[1] << ": " << run.err;
         EXPECT_EQ(run.out, c.line) << c.arguments[1];
         EXPECT_EQ(run.err, "");
@@ -98,7 +50,7 @@ TEST(WordCommands, RefuseNumbersAndLabelsOutsideTheContractWithOneLine) {
         {"decline", "pronoun", "мой", "Feminine Genitive "},
     };
     for (const std::vector<std::string>& arguments : refused) {
-        const ToolRun run = runTool(arguments);
+        const ToolRun run = runListTool(arguments);
         EXPECT_EQ(run.status, 1) << arguments[1] << ", " << arguments.back();
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.starts_with("lexibor-list: ")) << run.err;
@@ -114,7 +66,7 @@ TEST(WordCommands, ShowUsageForMissingArgumentsOrAnUnknownWordClass) {
         {"decline", "adjective", "новый"},
     };
     for (const std::vector<std::string>& arguments : wrong) {
-        const ToolRun run = runTool(arguments);
+        const ToolRun run = runListTool(arguments);
         EXPECT_EQ(run.status, 2) << arguments[0];
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.starts_with("usage: lexibor-list " + arguments[0])) << run.err;
