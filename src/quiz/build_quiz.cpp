@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/services.h"
 #include "quiz/quiz_round.h"
+#include "quiz/results_window.h"
 #include "quiz/run_quiz.h"
 #include "quiz/stored_options.h"
 
@@ -12,12 +13,8 @@ namespace {
 
 // The multiple-choice window serves the general quiz when MasTest chooses it; every other quiz
 // is typed.
-QString quizWindowName(QuizKind kind, const QuizOptions& options) {
-    return kind == QuizKind::General && options.choice("MasTest") == 1 ? "frmQuiz" : "frmQuiz1";
-}
-
-void runQuizWindow(app::MainWindow& window, QuizKind kind, const QuizOptions& options) {
-    runQuiz(window, quizWindowName(kind, options) == "frmQuiz", options);
+bool asksMultipleChoice(QuizKind kind, const QuizOptions& options) {
+    return kind == QuizKind::General && options.choice("MasTest") == 1;
 }
 
 void reportFailure(app::MainWindow& window, const QString& title, const std::exception& error) {
@@ -50,7 +47,7 @@ void buildQuiz(app::MainWindow& window, const QString& commandName) {
     window.updateClipboardCommands();
     try {
         if (round->build(*kind, options) > 0 || *kind == QuizKind::Numeral) {
-            runQuizWindow(window, *kind, options);
+            runQuiz(window, asksMultipleChoice(*kind, options), options);
         }
     } catch (const std::exception& error) {
         reportFailure(window, state.quizType, error);
@@ -59,7 +56,7 @@ void buildQuiz(app::MainWindow& window, const QString& commandName) {
     window.commands().restore(window.openCommandState());
     // A quiz that ran to its end has marked the list changed: its results are shown.
     if (state.changed) {
-        window.runCommand("feed");
+        ResultsWindow::showFor(window);
     } else {
         window.showListEditor();
     }
