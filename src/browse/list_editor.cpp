@@ -7,6 +7,7 @@
 #include "browse/word_class_picker.h"
 #include "browse/word_grid.h"
 #include "browse/word_table_model.h"
+#include "entry/entry_windows.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -131,7 +132,10 @@ void ListEditor::showFor(app::MainWindow& window) {
     }
     QMdiSubWindow* child = window.mdiArea()->addSubWindow(new ListEditor(window));
     child->setAttribute(Qt::WA_DeleteOnClose);
-    child->resize(620, 420);
+    child->setWindowIcon(window.commands().action("edit")->icon());
+    // As wide as its three columns want and as tall as the frame allows.
+    const QSize area = window.mdiArea()->viewport()->size();
+    child->setGeometry(0, 0, std::min(area.width(), 660), std::max(area.height(), 320));
     child->show();
     window.mdiArea()->setActiveSubWindow(child);
 }
@@ -219,7 +223,12 @@ void ListEditor::reportCurrentWord() {
 
 QString ListEditor::advanced() {
     const app::BusyCursor busy;
-    return entryWindowFor(window_.currentWord().wordType);
+    const QString wordType = window_.currentWord().wordType;
+    const QString name = entryWindowFor(wordType);
+    if (!name.isEmpty()) {
+        entry::openEntryWindow(window_, wordType);
+    }
+    return name;
 }
 
 bool ListEditor::deleteCurrentWord() {
