@@ -6,7 +6,6 @@
 #include "app/settings_store.h"
 #include "browse/find_window.h"
 #include "browse/list_editor.h"
-#include "entry/entry_windows.h"
 #include "help/context_help.h"
 #include "help/help_window.h"
 #include "notice/about_window.h"
@@ -62,7 +61,11 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     lifecycle_->refreshRecentFiles();
 }
 
-MainWindow::~MainWindow() = default;
+// The child windows go first, while the frame they report to is still whole.
+MainWindow::~MainWindow() {
+    disconnect(mdiArea_, nullptr, nullptr, nullptr);
+    mdiArea_->closeAllSubWindows();
+}
 
 void MainWindow::setupFrame() {
     setObjectName("frmLexibor");
@@ -209,9 +212,8 @@ void MainWindow::toggleAdvanced() {
     advanced->setChecked(!advanced->isChecked());
     if (!advanced->isChecked()) {
         browse::ListEditor::closeEntryWindows(*this);
-    } else if (browse::ListEditor* editor = browse::ListEditor::of(*this);
-               editor && !editor->advanced().isEmpty()) {
-        entry::openEntryWindow(*this, currentWord_.wordType);
+    } else if (browse::ListEditor* editor = browse::ListEditor::of(*this)) {
+        editor->advanced();
     }
 }
 

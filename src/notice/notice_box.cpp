@@ -171,6 +171,10 @@ void NoticeBox::closeEvent(QCloseEvent* event) {
 Notices::Notices(app::SettingsStore& settings, app::Sounds& sounds)
     : settings_(settings), sounds_(sounds) {}
 
+Notices::~Notices() {
+    delete box_;
+}
+
 NoticeBox* Notices::show(const Notice& notice) {
     if (!notice.key.isEmpty() && settings_.read("Intelbox", notice.key, "0").toInt() != 0) {
         return nullptr;

@@ -71,6 +71,10 @@ class NoticeBox : public QWidget {
 class Notices {
   public:
     Notices(app::SettingsStore& settings, app::Sounds& sounds);
+    Notices(const Notices&) = delete;
+    Notices& operator=(const Notices&) = delete;
+    // A box still on screen goes with its owner.
+    ~Notices();
 
     // The box shown, or nullptr when the learner has suppressed the notice.
     NoticeBox* show(const Notice& notice);
