@@ -134,10 +134,8 @@ void QuizDialog::pressPass() {
 }
 
 int QuizDialog::exec() {
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int result = QDialog::exec();
-    QApplication::restoreOverrideCursor();
-    return result;
+    const app::NormalCursor pointer;
+    return QDialog::exec();
 }
 
 void QuizDialog::reject() {
