@@ -156,8 +156,7 @@ bool FindWindow::offerToCommandBar(const QKeyEvent& key) {
     }
     const QKeySequence pressed(key.keyCombination());
     for (QAction* command : window_.findChildren<QAction*>()) {
-        if (command->isEnabled() && !command->shortcut().isEmpty() &&
-            command->shortcut() == pressed) {
+        if (command->isEnabled() && command->shortcuts().contains(pressed)) {
             command->trigger();
             return true;
         }

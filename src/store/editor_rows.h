@@ -40,7 +40,6 @@ class EditorRows {
   public:
     EditorRows(Database& database, EditorOrder order);
 
-    EditorOrder order() const { return order_; }
     int size() const;
     // The row at a position in [0, size()).
     const EditorRow& row(int position);
