@@ -183,14 +183,16 @@ constexpr std::array<Comparison, 5> comparisons{{
     {"first Russian find after opening", "BM_EditorFirstFindLastRow", "BM_BareScanLastRow"},
 }};
 
-// Shows the runs as usual and keeps their times for the ratios.
+// Shows the runs as usual and keeps their times for the ratios: the median when the runs are
+// repeated (--benchmark_repetitions), otherwise the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (!run.error_occurred) {
-                milliseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (!run.error_occurred && (single || run.aggregate_name == "median")) {
+                milliseconds_[run.run_name.str()] = run.GetAdjustedRealTime();
             }
         }
     }

@@ -66,9 +66,7 @@ int maxLength(EditorColumn column) {
 
 EditorRows::EditorRows(Database& database, EditorOrder order)
     : database_(withBrowsingCache(database)), order_(order),
-      count_(static_cast<int>(database.queryInteger("SELECT count(*) FROM Master").value_or(0))),
-      rowByKey_(
-          database.prepare("SELECT Russian, English, WordType FROM Master WHERE Word_ID = ?1")) {}
+      count_(static_cast<int>(database.queryInteger("SELECT count(*) FROM Master").value_or(0))) {}
 
 int EditorRows::size() const {
     return keys_ ? static_cast<int>(keys_->size()) : count_;
@@ -110,16 +108,20 @@ EditorRows::Page EditorRows::readPageByKeys(int index) {
     readOrder();
     const auto first = static_cast<std::size_t>(index) * pageSize;
     const auto last = std::min(keys_->size(), first + pageSize);
+    if (!rowByKey_) {
+        rowByKey_ =
+            database_.prepare("SELECT Russian, English, WordType FROM Master WHERE Word_ID = ?1");
+    }
     Page rows;
     for (std::size_t i = first; i < last; ++i) {
         const std::int64_t key = (*keys_)[i];
-        rowByKey_.bind(1, key);
-        if (rowByKey_.step()) {
-            rows.push_back({key, rowByKey_.text(0), rowByKey_.text(1), rowByKey_.text(2)});
+        rowByKey_->bind(1, key);
+        if (rowByKey_->step()) {
+            rows.push_back({key, rowByKey_->text(0), rowByKey_->text(1), rowByKey_->text(2)});
         } else {
             rows.push_back({key, {}, {}, {}});
         }
-        rowByKey_.reset();
+        rowByKey_->reset();
     }
     return rows;
 }

@@ -73,7 +73,7 @@ class EditorRows {
     int count_ = 0;
     std::optional<std::vector<std::int64_t>> keys_; // every Word_ID in order, once read
     std::map<int, Page> pages_;                     // a few pages near the rows last shown
-    Statement rowByKey_;
+    std::optional<Statement> rowByKey_;             // prepared once rows are read by key
 };
 
 } // namespace lexibor::store
