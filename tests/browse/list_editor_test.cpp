@@ -39,6 +39,10 @@ class ListEditorTest : public lexibor::testing::BrowseTest {
         return box != nullptr;
     }
 
+    QString activeWindowName() {
+        return window_.mdiArea()->activeSubWindow()->widget()->objectName();
+    }
+
     void pickClassFor(int row) {
         const QModelIndex index = model().index(row, 2);
         grid().setCurrentIndex(index);
@@ -220,15 +224,22 @@ TEST_F(ListEditorTest, AdvancedChoosesTheEntryWindowByTheExactClass) {
     for (const auto& [wordType, window] : choices) {
         EXPECT_EQ(entryWindowFor(wordType), window) << wordType;
     }
-    openList({{"читать", "to read", "Verb"}});
-    EXPECT_EQ(editor()->advanced(), "frmVerb");
-    grid().setCurrentIndex(model().index(1, 0));
+    openList({{"читать", "to read", "Verb"}, {"быстро", "quickly", "Adverb"}});
+    grid().setCurrentIndex(model().index(2, 0));
     EXPECT_EQ(editor()->advanced(), "");
+    EXPECT_EQ(activeWindowName(), "frmEdit2");
 
-    // A double-click edits in place, unless advanced is ticked: then it runs Advanced.
-    EXPECT_TRUE(doubleClickStartsEditing(0, 0));
+    // A double-click edits in place and opens nothing, unless advanced is ticked: then it runs
+    // Advanced, which opens the window of the word's class, if it has one.
+    EXPECT_TRUE(doubleClickStartsEditing(1, 0));
+    EXPECT_EQ(activeWindowName(), "frmEdit2");
     window_.runCommand("advanced");
+    EXPECT_EQ(activeWindowName(), "frmVerb");
+    window_.runCommand("edit");
     EXPECT_FALSE(doubleClickStartsEditing(0, 0));
+    EXPECT_EQ(activeWindowName(), "frmEdit2");
+    EXPECT_FALSE(doubleClickStartsEditing(1, 0));
+    EXPECT_EQ(activeWindowName(), "frmVerb");
 }
 
 TEST_F(ListEditorTest, DeleteRemovesTheCurrentWordAndMovesToTheNext) {
