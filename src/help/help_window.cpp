@@ -20,7 +20,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     setObjectName("frmHelp");
     setWindowTitle(helpTitle);
     manualPages(); // registers the manual's resources before the first page is asked for
-    setWindowIcon(QIcon(":/help/lexibor.svg"));
+    setWindowIcon(help::programIcon());
     browser_->setObjectName("txtHelp");
     browser_->setOpenLinks(true);
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::showPageTitle);

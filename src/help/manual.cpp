@@ -22,18 +22,28 @@ bool holdsAnchor(const QUrl& page, const QString& anchor) {
     return pageText(page).contains("name=\"" + anchor + "\"");
 }
 
+// Registers the manual's resources once, before their first use.
+void ensureManualResources() {
+    static const bool registered = [] {
+        registerManualResources();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 } // namespace
 
 QString topicForContext(int helpContext) {
     return helpContext == 0 ? contentsTopic : "topic" + QString::number(helpContext);
 }
 
+QIcon programIcon() {
+    ensureManualResources();
+    return QIcon(manualFolder + "/lexibor.svg");
+}
+
 QList<QUrl> manualPages() {
-    static const bool registered = [] {
-        registerManualResources();
-        return true;
-    }();
-    Q_UNUSED(registered);
+    ensureManualResources();
     QList<QUrl> pages;
     for (const QString& name : QDir(manualFolder).entryList({"*.html"}, QDir::Files)) {
         pages << QUrl("qrc" + manualFolder + "/" + name);

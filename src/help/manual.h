@@ -3,6 +3,7 @@
 // The user manual: HTML pages shipped in the program's resources. Its topics are anchors in the
 // pages; a help context number n is the topic "topic" + n.
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -32,6 +33,9 @@ inline const QString contentsTopic = QStringLiteral("contents");
 
 // The topic of a help context number (140 → "topic140"); the contents for 0, which means none.
 QString topicForContext(int helpContext);
+
+// The program's icon, shipped beside the manual.
+QIcon programIcon();
 
 // Every page of the manual, as qrc: addresses.
 QList<QUrl> manualPages();

@@ -73,7 +73,7 @@ void AboutWindow::setupControls() {
     auto* icon = new QLabel(this);
     icon->setObjectName("PicIcon");
     help::manualPages(); // the program icon is one of the manual's resources
-    icon->setPixmap(QIcon(":/help/lexibor.svg").pixmap(64, 64));
+    icon->setPixmap(help::programIcon().pixmap(64, 64));
     icon->setAlignment(Qt::AlignTop);
 
     auto* name = new QLabel("Lexibor's Vocabulary Builder", this);
