@@ -273,9 +273,28 @@ static QWidget* clipboardControl(QMdiArea* area, const browse::FindWindow* find)
     return focus && child && child->isAncestorOf(focus) ? focus : nullptr;
 }
 
+// A grid takes a paste into its current cell: the cell's box opens and receives the text.
+static QLineEdit* openCellEditor(QWidget* control) {
+    auto* grid = qobject_cast<QAbstractItemView*>(control);
+    if (!grid || !grid->currentIndex().isValid()) {
+        return nullptr;
+    }
+    grid->edit(grid->currentIndex());
+    for (QLineEdit* box : grid->viewport()->findChildren<QLineEdit*>()) {
+        if (box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
 void MainWindow::clipboardCommand(const QString& name) {
-    auto* target = qobject_cast<QLineEdit*>(clipboardControl(mdiArea_, activeFindWindow(*this)));
+    QWidget* control = clipboardControl(mdiArea_, activeFindWindow(*this));
+    auto* target = qobject_cast<QLineEdit*>(control);
     if (name == "paste") {
+        if (!target) {
+            target = openCellEditor(control);
+        }
         if (target) {
             target->paste();
         }

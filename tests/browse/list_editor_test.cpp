@@ -2,6 +2,7 @@
 #include "browse/word_class_picker.h"
 #include "browse_fixture.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -260,6 +261,20 @@ TEST_F(ListEditorTest, DeleteRemovesTheCurrentWordAndMovesToTheNext) {
     window_.runCommand("delete");
     EXPECT_EQ(russianColumn(), QStringList({"а"}));
     EXPECT_FALSE(window_.state().changed);
+}
+
+TEST_F(ListEditorTest, PasteIntoTheGridReplacesTheCurrentCellsText) {
+    openList({{"кот", "cat", "Noun"}});
+    grid().setFocus();
+    grid().setCurrentIndex(model().index(0, 1));
+    QApplication::clipboard()->setText("tomcat");
+    window_.updateClipboardCommands();
+    ASSERT_TRUE(window_.commands().action("paste")->isEnabled());
+    window_.runCommand("paste");
+    QLineEdit* box = cellBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), "tomcat");
+    QTest::keyClick(box, Qt::Key_Escape);
 }
 
 TEST_F(ListEditorTest, ARightClickPopsUpTheEditMenuAndClosingClosesTheFindWindow) {
