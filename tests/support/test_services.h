@@ -21,7 +21,7 @@
 namespace lexibor::testing {
 
 class ScriptedQuestions : public app::Questions {
-public:
+  public:
     QMessageBox::StandardButton ask(QWidget*, const app::MessageRequest& request) override {
         asked.push_back(request);
         if (answers.empty()) {
@@ -38,7 +38,7 @@ public:
 };
 
 class QueuedFiles : public app::FileChooser {
-public:
+  public:
     QString chooseExisting(QWidget*, const QString& title, const QString&) override {
         return next(title);
     }
@@ -49,7 +49,7 @@ public:
     std::deque<QString> picks; // next chosen paths; empty text cancels
     QStringList titles;        // every dialog title shown
 
-private:
+  private:
     QString next(const QString& title) {
         titles << title;
         if (picks.empty()) {
@@ -62,19 +62,19 @@ private:
 };
 
 class RecordedSounds : public app::Sounds {
-public:
+  public:
     void play(std::string_view eventName) override { played.emplace_back(eventName); }
     std::vector<std::string> played;
 };
 
 class SkippedPauses : public app::Pauses {
-public:
+  public:
     void pause(std::chrono::milliseconds duration) override { pauses.push_back(duration); }
     std::vector<std::chrono::milliseconds> pauses;
 };
 
 class FixedRandom : public app::RandomSource {
-public:
+  public:
     double next() override {
         if (values.empty()) {
             return 0.0;
@@ -87,7 +87,7 @@ public:
 };
 
 class RecordingDesktop : public app::Desktop {
-public:
+  public:
     bool openUrl(const QUrl& address) override {
         opened << address.toString();
         return browserWorks;
