@@ -307,6 +307,11 @@ void MainWindow::clipboardCommand(const QString& name) {
     commands_->setEnabled("paste", true);
 }
 
+bool refreshesClipboardCommands(const QEvent& event) {
+    return event.type() == QEvent::FocusIn || event.type() == QEvent::KeyRelease ||
+           event.type() == QEvent::MouseButtonRelease;
+}
+
 void MainWindow::updateClipboardCommands() {
     const BusyCursor busy;
     const browse::FindWindow* find = activeFindWindow(*this);

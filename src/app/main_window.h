@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QEvent;
 class QMdiArea;
 
 namespace lexibor::notice {
@@ -29,6 +30,10 @@ struct CurrentWord {
 
 struct Services;
 class ListLifecycle;
+
+// Whether a text box or grid must refresh the clipboard commands after this event: it gained the
+// focus, or a key or mouse button was released in it.
+bool refreshesClipboardCommands(const QEvent& event);
 
 class MainWindow : public QMainWindow {
     Q_OBJECT

@@ -165,21 +165,11 @@ bool FindWindow::offerToCommandBar(const QKeyEvent& key) {
 }
 
 bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (offerToCommandBar(*static_cast<QKeyEvent*>(event))) {
-            return true;
-        }
-        break;
-    case QEvent::FocusIn:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonRelease:
-        if (watched == text1_) {
-            window_.updateClipboardCommands();
-        }
-        break;
-    default:
-        break;
+    if (event->type() == QEvent::KeyPress && offerToCommandBar(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    if (watched == text1_ && app::refreshesClipboardCommands(*event)) {
+        window_.updateClipboardCommands();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -277,20 +277,13 @@ void ListEditor::popUpEditMenu(QWidget* source, const QPoint& position) {
 }
 
 bool ListEditor::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonDblClick:
-        if (watched == grid_->viewport() && window_.commands().action("advanced")->isChecked()) {
-            advanced();
-            return true;
-        }
-        break;
-    case QEvent::FocusIn:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonRelease:
+    if (event->type() == QEvent::MouseButtonDblClick && watched == grid_->viewport() &&
+        window_.commands().action("advanced")->isChecked()) {
+        advanced();
+        return true;
+    }
+    if (app::refreshesClipboardCommands(*event)) {
         window_.updateClipboardCommands();
-        break;
-    default:
-        break;
     }
     return QWidget::eventFilter(watched, event);
 }

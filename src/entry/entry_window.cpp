@@ -205,14 +205,8 @@ std::size_t EntryWindow::columnOf(std::string_view name) const {
 }
 
 bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonRelease:
+    if (app::refreshesClipboardCommands(*event)) {
         main_.updateClipboardCommands();
-        break;
-    default:
-        break;
     }
     return QWidget::eventFilter(watched, event);
 }

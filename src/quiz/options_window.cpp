@@ -357,17 +357,12 @@ void OptionsWindow::closeWindow() {
 }
 
 bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress:
+    if (event->type() == QEvent::KeyPress) {
         // The range boxes take digits only.
         return isRefusedCharacter(static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease:
-    case QEvent::FocusIn:
-    case QEvent::MouseButtonRelease:
+    }
+    if (app::refreshesClipboardCommands(*event)) {
         main_.updateClipboardCommands();
-        break;
-    default:
-        break;
     }
     return QWidget::eventFilter(watched, event);
 }
