@@ -22,13 +22,13 @@ QString qtext(std::string_view text) {
 }
 
 // The desktop theme's icon where it has one, our own otherwise, so no button is ever blank.
-QIcon commandIcon(const CommandSpec& spec) {
-    const QString ownFile = ":/icons/" + qtext(spec.name) + ".svg";
+QIcon commandIcon(const CommandEntry& command) {
+    const QString ownFile = ":/icons/" + qtext(command.name) + ".svg";
     const QIcon own = QFile::exists(ownFile) ? QIcon(ownFile) : QIcon();
-    if (spec.themeIcon.empty()) {
+    if (command.themeIcon.empty()) {
         return own;
     }
-    return QIcon::fromTheme(qtext(spec.themeIcon), own);
+    return QIcon::fromTheme(qtext(command.themeIcon), own);
 }
 
 } // namespace
@@ -43,18 +43,19 @@ CommandBar::CommandBar(QMainWindow& window, std::function<void(const QString&)> 
 }
 
 void CommandBar::createActions() {
-    for (const CommandSpec& spec : commandTable()) {
-        auto* action = new QAction(qtext(spec.caption), parent());
-        const QString name = qtext(spec.name);
+    for (const CommandEntry& command : commandTable()) {
+        auto* action = new QAction(qtext(command.caption), parent());
+        const QString name = qtext(command.name);
         action->setObjectName(name);
-        action->setToolTip(spec.toolTip.empty() ? action->text().remove('&') : qtext(spec.toolTip));
-        action->setStatusTip(qtext(spec.statusText));
-        action->setEnabled(spec.enabledAtStart);
-        action->setIcon(commandIcon(spec));
+        action->setToolTip(command.toolTip.empty() ? action->text().remove('&')
+                                                   : qtext(command.toolTip));
+        action->setStatusTip(qtext(command.statusText));
+        action->setEnabled(command.enabledAtStart);
+        action->setIcon(commandIcon(command));
         action->setIconVisibleInMenu(false);
-        action->setProperty("category", qtext(spec.category));
-        if (spec.shortcut) {
-            action->setShortcut(QKeySequence(*spec.shortcut));
+        action->setProperty("category", qtext(command.category));
+        if (command.shortcut) {
+            action->setShortcut(QKeySequence(*command.shortcut));
         }
         if (name.startsWith("mru")) {
             action->setVisible(false);
@@ -75,7 +76,7 @@ void CommandBar::createActions() {
 void CommandBar::buildMenus(QMainWindow& window) {
     QMenuBar* bar = window.menuBar();
     bar->setObjectName("MnuBand1");
-    for (const BandSpec& band : menuBands()) {
+    for (const BandEntry& band : menuBands()) {
         QMenu* menu = bar->addMenu(qtext(band.caption));
         menu->setObjectName(qtext(band.name));
         for (const std::string_view tool : band.tools) {

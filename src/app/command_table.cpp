@@ -7,7 +7,7 @@ namespace {
 
 using Key = QKeySequence;
 
-constexpr std::array<CommandSpec, 35> commands{{
+constexpr std::array<CommandEntry, 35> commands{{
     {"new", "&New List", "Create New Vocabulary List", "File", "Creates a new, blank file", true,
      Key::New, "document-new"},
     {"open", "&Open List", "Open Vocabulary List", "File", "Opens or finds a file", true, Key::Open,
@@ -66,8 +66,8 @@ constexpr std::array<std::string_view, 9> quizTools{
 constexpr std::array<std::string_view, 4> windowTools{"tilehor", "tilever", "cascade", "icons"};
 constexpr std::array<std::string_view, 2> helpTools{"contents", "about"};
 
-const BandSpec toolbar{"Band1", "", toolbarTools};
-const std::array<BandSpec, 6> menus{{
+const BandEntry toolbar{"Band1", "", toolbarTools};
+const std::array<BandEntry, 6> menus{{
     {"mnuFile", "&File", fileTools},
     {"mnuEdit", "&Edit", clipboardTools},
     {"mnuList", "&List", listTools},
@@ -75,20 +75,20 @@ const std::array<BandSpec, 6> menus{{
     {"mnuWin", "&Window", windowTools},
     {"mnuHelp", "&Help", helpTools},
 }};
-const BandSpec clipboardPopup{"mnuEdit1", "", clipboardTools};
+const BandEntry clipboardPopup{"mnuEdit1", "", clipboardTools};
 
 } // namespace
 
-std::span<const CommandSpec> commandTable() {
+std::span<const CommandEntry> commandTable() {
     return commands;
 }
-const BandSpec& toolbarBand() {
+const BandEntry& toolbarBand() {
     return toolbar;
 }
-std::span<const BandSpec> menuBands() {
+std::span<const BandEntry> menuBands() {
     return menus;
 }
-const BandSpec& clipboardPopupBand() {
+const BandEntry& clipboardPopupBand() {
     return clipboardPopup;
 }
 

@@ -12,7 +12,7 @@
 
 namespace lexibor::app {
 
-struct CommandSpec {
+struct CommandEntry {
     std::string_view name;
     std::string_view caption;
     std::string_view toolTip;
@@ -23,21 +23,21 @@ struct CommandSpec {
     std::string_view themeIcon = {}; // freedesktop icon name; our own icon stands in for it
 };
 
-std::span<const CommandSpec> commandTable();
+std::span<const CommandEntry> commandTable();
 
 // A band of the command bar: its object name, its caption in the menu bar (empty for the toolbar
 // and pop-ups) and its tools in order.
-struct BandSpec {
+struct BandEntry {
     std::string_view name;
     std::string_view caption;
     std::span<const std::string_view> tools;
 };
 
 // The toolbar Band1.
-const BandSpec& toolbarBand();
+const BandEntry& toolbarBand();
 // The drop-down menus in menu-bar order: mnuFile, mnuEdit, mnuList, mnuQuiz, mnuWin, mnuHelp.
-std::span<const BandSpec> menuBands();
+std::span<const BandEntry> menuBands();
 // The clipboard pop-up mnuEdit1.
-const BandSpec& clipboardPopupBand();
+const BandEntry& clipboardPopupBand();
 
 } // namespace lexibor::app
