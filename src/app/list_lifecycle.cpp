@@ -160,6 +160,7 @@ void ListLifecycle::saveAs() {
         return;
     }
     const QString source = QString::fromStdString(state.list->path().string());
+    window_.storePendingEdits();
     try {
         state.list->save();
     } catch (const std::exception&) {

@@ -6,6 +6,7 @@
 #include "app/settings_store.h"
 #include "browse/find_window.h"
 #include "browse/list_editor.h"
+#include "entry/entry_window.h"
 #include "help/context_help.h"
 #include "help/help_window.h"
 #include "notice/about_window.h"
@@ -23,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 
 namespace lexibor::app {
@@ -136,7 +138,28 @@ void MainWindow::runCommand(const QString& toolName) {
     }
 }
 
+void MainWindow::storePendingEdits() {
+    // A grid cell's box hands its text to the list when it loses the focus; any other box gets
+    // the focus back afterwards.
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    const bool inGrid =
+        focus && qobject_cast<QAbstractItemView*>(
+                     focus->parentWidget() ? focus->parentWidget()->parentWidget() : nullptr);
+    if (focus) {
+        focus->clearFocus();
+    }
+    for (QMdiSubWindow* child : mdiArea_->subWindowList()) {
+        if (auto* entry = qobject_cast<entry::EntryWindow*>(child->widget())) {
+            entry->storeEdits();
+        }
+    }
+    if (focus && !inGrid) {
+        focus->setFocus();
+    }
+}
+
 void MainWindow::saveList() {
+    storePendingEdits();
     state_.changed = false;
     try {
         state_.list->save();
@@ -168,6 +191,7 @@ bool MainWindow::closeList() {
     if (!state_.isListOpen()) {
         return true;
     }
+    storePendingEdits();
     const bool prompted = state_.changed;
     if (prompted && !askToSaveChanges()) {
         return false;
@@ -184,6 +208,9 @@ bool MainWindow::closeList() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     const BusyCursor busy;
+    if (state_.isListOpen()) {
+        storePendingEdits();
+    }
     if (state_.isListOpen() && state_.changed && !askToSaveChanges()) {
         event->ignore();
         return;

@@ -48,6 +48,10 @@ class MainWindow : public QMainWindow {
     // Recomputes the enabled state of cut, copy and paste from the focused text box or grid.
     void updateClipboardCommands();
 
+    // Writes what the learner is typing (a grid cell, an entry window's boxes) into the open list,
+    // so that a save, a close or a save as takes it too.
+    void storePendingEdits();
+
     // Closes the open list, asking to save changes first. False when the learner cancelled.
     bool closeList();
 

@@ -114,9 +114,19 @@ void EntryWindow::store() {
         record_.reset();
         return;
     }
-    const app::BusyCursor busy;
     store::WordRecord record = std::move(*record_);
     record_.reset();
+    writeRecord(std::move(record));
+}
+
+void EntryWindow::storeEdits() {
+    if (isLoadedList()) {
+        writeRecord(*record_);
+    }
+}
+
+void EntryWindow::writeRecord(store::WordRecord record) {
+    const app::BusyCursor busy;
     for (std::size_t column = 0; column < boxes_.size(); ++column) {
         record.texts[column] = boxes_[column]->text().trimmed().toStdString();
     }

@@ -66,6 +66,9 @@ class EntryWindow : public QWidget {
     const EntryKind& kind() const { return kind_; }
     // The word loaded by the last activation, until it is stored.
     const std::optional<store::WordRecord>& record() const { return record_; }
+    // Writes the boxes into the list now and keeps the word loaded, so that a save or a close
+    // takes what the learner has typed so far.
+    void storeEdits();
 
   protected:
     EntryWindow(app::MainWindow& main, const EntryKind& kind);
@@ -109,6 +112,7 @@ class EntryWindow : public QWidget {
     void load();
     // Writes the window's boxes and options into the loaded word and lets it go (deactivation).
     void store();
+    void writeRecord(store::WordRecord record);
     void followActivation();
     void setActive(bool active);
     bool keptFromCommandBar(const QKeyEvent& key) const;

@@ -277,6 +277,23 @@ TEST_F(ListEditorTest, PasteIntoTheGridReplacesTheCurrentCellsText) {
     QTest::keyClick(box, Qt::Key_Escape);
 }
 
+TEST_F(ListEditorTest, ClosingTheListTakesTheCellBeingTyped) {
+    openList({{"кот", "cat", "Noun"}});
+    const QModelIndex english = model().index(0, 1);
+    grid().setCurrentIndex(english);
+    grid().edit(english);
+    QLineEdit* box = cellBox();
+    ASSERT_TRUE(box);
+    box->setText("tomcat");
+    env_.questions.answers.push_back(QMessageBox::Yes);
+    ASSERT_TRUE(window_.closeList());
+    ASSERT_EQ(env_.questions.asked.size(), 1u) << "the typed cell is a change to save";
+    store::OpenList list(env_.dir / "Words.mdb");
+    store::Statement row = list.database().prepare("SELECT English FROM Master");
+    ASSERT_TRUE(row.step());
+    EXPECT_EQ(row.text(0), "tomcat");
+}
+
 TEST_F(ListEditorTest, ARightClickPopsUpTheEditMenuAndClosingClosesTheFindWindow) {
     openList({{"стол", "table", "Noun"}});
     const QPoint point(20, 10);

@@ -223,5 +223,23 @@ TEST_F(EntryWindowTest, ClosingStoresAndClosingTheListWithoutSavingDiscards) {
     EXPECT_FALSE(hasRow("Verb", verb));
 }
 
+// What is typed in an entry window that is still active counts when the list is saved or closed.
+TEST_F(EntryWindowTest, SaveAndCloseTakeWhatIsTypedInTheActiveWindow) {
+    const std::int64_t id = addWord("дом", "house", "Noun");
+    window_.state().list->save();
+    QWidget* window = open(id, "Noun");
+    box(window, "txtNoun1")->setText("дому");
+    window_.runCommand("save");
+    EXPECT_EQ(text("Noun", "DatSing", id), "дому");
+    EXPECT_FALSE(window_.state().changed);
+
+    box(window, "txtNoun2")->setText("дома");
+    env_.questions.answers.push_back(QMessageBox::Yes);
+    ASSERT_TRUE(window_.closeList());
+    ASSERT_EQ(env_.questions.asked.size(), 1u) << "the typed form is a change to save";
+    openList();
+    EXPECT_EQ(text("Noun", "GenSing", id), "дома");
+}
+
 } // namespace
 } // namespace lexibor::entry
