@@ -22,7 +22,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <array>
 #include <optional>
+#include <string>
 
 namespace lexibor::quiz {
 namespace {
@@ -168,6 +170,22 @@ QLineEdit* OptionsWindow::addRange(std::string_view key) {
     return box;
 }
 
+// The six case boxes and the plural box of a quiz, keys prefix + "Nom" … prefix + "Plu".
+void OptionsWindow::addCaseChecks(QBoxLayout* layout, const std::string& prefix) {
+    static constexpr std::array<std::pair<const char*, const char*>, 7> cases{{
+        {"Nom", "Nominative"},
+        {"Acc", "Accusative"},
+        {"Dat", "Dative"},
+        {"Gen", "Genitive"},
+        {"Pre", "Prepositional"},
+        {"Ins", "Instrumental"},
+        {"Plu", "Plural"},
+    }};
+    for (const auto& [suffix, caption] : cases) {
+        addCheck(layout, prefix + suffix, caption);
+    }
+}
+
 void OptionsWindow::setupGeneralPage(QBoxLayout* page) {
     page->addWidget(addPair("MasLang", "Direction", "Russian to English", "English to Russian"));
     page->addWidget(addPair("MasTest", "Quiz Type", "Fill in the Blank", "Multiple Choice"));
@@ -183,13 +201,7 @@ void OptionsWindow::setupAdjectivePage(QBoxLayout* page) {
     // The boxes that need the long form sit indented below it.
     auto* dependent = new QVBoxLayout;
     dependent->setContentsMargins(20, 0, 0, 0);
-    addCheck(dependent, "AdjNom", "Nominative");
-    addCheck(dependent, "AdjAcc", "Accusative");
-    addCheck(dependent, "AdjDat", "Dative");
-    addCheck(dependent, "AdjGen", "Genitive");
-    addCheck(dependent, "AdjPre", "Prepositional");
-    addCheck(dependent, "AdjIns", "Instrumental");
-    addCheck(dependent, "AdjPlu", "Plural");
+    addCaseChecks(dependent, "Adj");
     addCheck(dependent, "AdjCom", "Comparative");
     addCheck(dependent, "AdjSup", "Superlative");
     longForms->addLayout(dependent);
@@ -204,13 +216,7 @@ void OptionsWindow::setupAdjectivePage(QBoxLayout* page) {
 
 void OptionsWindow::setupNounPage(QBoxLayout* page) {
     page->addWidget(addPair("NounLang", "Prompted With:", "Russian", "English"));
-    addCheck(page, "NounNom", "Nominative");
-    addCheck(page, "NounAcc", "Accusative");
-    addCheck(page, "NounDat", "Dative");
-    addCheck(page, "NounGen", "Genitive");
-    addCheck(page, "NounPre", "Prepositional");
-    addCheck(page, "NounIns", "Instrumental");
-    addCheck(page, "NounPlu", "Plural");
+    addCaseChecks(page, "Noun");
     addCheck(page, "NounUse", "Usage");
 }
 
@@ -233,13 +239,7 @@ void OptionsWindow::setupNumeralPage(QBoxLayout* page) {
 
 void OptionsWindow::setupPronounPage(QBoxLayout* page) {
     page->addWidget(addPair("ProLang", "Test in:", "Russian", "English"));
-    addCheck(page, "ProNom", "Nominative");
-    addCheck(page, "ProAcc", "Accusative");
-    addCheck(page, "ProDat", "Dative");
-    addCheck(page, "ProGen", "Genitive");
-    addCheck(page, "ProPre", "Prepositional");
-    addCheck(page, "ProIns", "Instrumental");
-    addCheck(page, "ProPlu", "Plural");
+    addCaseChecks(page, "Pro");
 }
 
 void OptionsWindow::setupVerbPage(QBoxLayout* page) {

@@ -54,6 +54,7 @@ class OptionsWindow : public QWidget {
     QGroupBox* addPair(std::string_view key, const QString& title, const QString& first,
                        const QString& second);
     QCheckBox* addCheck(QBoxLayout* layout, std::string_view key, const QString& caption);
+    void addCaseChecks(QBoxLayout* layout, const std::string& prefix);
     QLineEdit* addRange(std::string_view key);
 
     void load();
