@@ -10,6 +10,8 @@ void describeApplication() {
     QApplication::setOrganizationName("Lexibor");
     QApplication::setApplicationName("Lexibor");
     QApplication::setApplicationDisplayName("Lexibor's Vocabulary Builder");
+    // The installed launcher's name, by which the desktop ties the windows to their entry.
+    QApplication::setDesktopFileName("org.lexibor.lexibor");
     QApplication::setWindowIcon(help::programIcon());
 }
 
