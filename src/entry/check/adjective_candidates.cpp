@@ -1,0 +1,152 @@
+// Candidate comparatives, superlatives and short forms of an adjective: consonant alternations
+// before -е, dropped suffixes -к-/-ок- (высокий → выше, широкий → шире), fleeting vowels in the
+// masculine short form (полный → полон, крепкий → крепок, спокойный → спокоен), spelling after
+// ж ш ч щ and г к х, and the few comparatives no rule gives.
+
+#include "entry/check/candidates.h"
+#include "entry/check/russian_dictionary.h"
+#include "entry/check/russian_spelling.h"
+
+#include "text/letters.h"
+
+#include <array>
+#include <utility>
+
+namespace lexibor::check {
+namespace {
+
+using namespace spelling;
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> irregularComparatives{{
+    {"хороший", "лучше"},
+    {"плохой", "хуже"},
+    {"большой", "больше"},
+    {"маленький", "меньше"},
+    {"малый", "меньше"},
+    {"поздний", "позже"},
+    {"ранний", "раньше"},
+    {"сладкий", "слаще"},
+    {"старый", "старше"},
+    {"молодой", "младше"},
+    {"далекий", "дальше"},
+    {"долгий", "дольше"},
+}};
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> irregularSuperlatives{{
+    {"хороший", "лучший"},
+    {"плохой", "худший"},
+    {"маленький", "меньший"},
+    {"большой", "больший"},
+}};
+
+template <std::size_t N>
+std::string_view
+lookUpTable(const std::array<std::pair<std::string_view, std::string_view>, N>& table,
+            std::string_view word) {
+    const std::string key = comparable(word);
+    for (const auto& [adjective, form] : table) {
+        if (adjective == key) {
+            return form;
+        }
+    }
+    return {};
+}
+
+class AdjectiveGenerator {
+  public:
+    explicit AdjectiveGenerator(const CheckedWord& word)
+        : word_(word.dictionaryForm), longForm_(endsIn(word_, "й")),
+          stem_(longForm_ ? cut(word_, 2) : word_) {}
+
+    Candidates run() {
+        if (longForm_) {
+            addComparatives();
+        }
+        addShortForms();
+        return std::move(candidates_);
+    }
+
+  private:
+    void add(std::string_view field, std::string text, Trust trust = Trust::Derivation) {
+        candidates_.add(field, std::move(text), trust);
+    }
+
+    // The stem without a suffix -к-, -ок-, -ек- (высок → выс, широк → шир, глубок → глуб),
+    // or empty when it has none.
+    std::string withoutK() const {
+        if (endsIn(stem_, "ок") || endsIn(stem_, "ек")) {
+            return cut(stem_, 2);
+        }
+        if (endsIn(stem_, "к") && text::letterCount(stem_) > 2) {
+            return cut(stem_, 1);
+        }
+        return {};
+    }
+
+    void addComparatives() {
+        add("Comp", std::string(lookUpTable(irregularComparatives, word_)), Trust::Table);
+        add("Super", std::string(lookUpTable(irregularSuperlatives, word_)), Trust::Table);
+        const std::string changed = alternated(stem_);
+        if (changed != stem_ && !text::isOneOf(lastOf(changed), "л")) {
+            add("Comp", changed + "е");
+            add("Super", changed + "айший");
+        }
+        add("Comp", stem_ + "ее");
+        add("Super", stem_ + "ейший");
+        if (const std::string shorter = withoutK(); !shorter.empty()) {
+            add("Comp", alternated(shorter) + "е");
+            add("Comp", shorter + "е");
+            add("Comp", shorter + "ше");
+            add("Comp", shorter + "ьше");
+            add("Comp", shorter + "же");
+        }
+        add("Comp", stem_ + "ей");
+    }
+
+    // Masculine short forms, best first: the bare stem, then with a vowel put back.
+    std::vector<std::string> masculineShortForms() const {
+        std::vector<std::string> forms{stem_};
+        if (!longForm_) {
+            return forms;
+        }
+        if (endsIn(stem_, "йн")) {
+            forms.push_back(cut(stem_, 2) + "ен");
+            forms.push_back(cut(stem_, 2) + "ин");
+        }
+        if (endsIn(stem_, "нн")) {
+            forms.push_back(cut(stem_, 1));
+        }
+        for (std::string& form : withFleetingVowel(stem_)) {
+            forms.push_back(std::move(form));
+        }
+        return forms;
+    }
+
+    void addShortForms() {
+        for (std::string& form : masculineShortForms()) {
+            add("ShortMas", std::move(form));
+        }
+        const std::string_view last = lastOf(stem_);
+        add("ShortFem", stem_ + "а");
+        if (isSibilant(last) || text::isOneOf(last, "ц")) {
+            add("ShortNeu", stem_ + "о");
+            add("ShortNeu", stem_ + "е");
+        } else {
+            add("ShortNeu", stem_ + "о");
+        }
+        add("ShortPlu", withY(stem_));
+    }
+
+    std::string word_;
+    bool longForm_;
+    std::string stem_;
+    Candidates candidates_;
+};
+
+} // namespace
+
+Candidates adjectiveCandidates(const CheckedWord& word) {
+    return AdjectiveGenerator(word).run();
+}
+
+} // namespace lexibor::check

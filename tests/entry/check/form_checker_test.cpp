@@ -1,0 +1,161 @@
+#include "entry/check/form_checker.h"
+#include "entry/morph/adjective_forms.h"
+#include "entry/morph/noun_declension.h"
+#include "entry/morph/verb_conjugation.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace lexibor::check {
+namespace {
+
+using morph::Aspect;
+using morph::NounGender;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+// The real dictionary of the machine, loaded once for all tests.
+const RussianDictionary& dictionary() {
+    static const std::unique_ptr<RussianDictionary> loaded =
+        RussianDictionary::load(dictionaryLocation());
+    if (!loaded) {
+        throw std::runtime_error("the Russian dictionary is not installed (scripts/setup)");
+    }
+    return *loaded;
+}
+
+morph::NounOptions noun(NounGender gender, bool animate = false) {
+    morph::NounOptions options;
+    options.gender = gender;
+    options.animate = animate;
+    return options;
+}
+
+TEST(RussianDictionary, AMissingDictionaryIsNoDictionary) {
+    EXPECT_EQ(RussianDictionary::load("/nonexistent/ru_RU"), nullptr);
+}
+
+TEST(RussianDictionary, FindsFormsWrittenWithEAndTellsBareEntries) {
+    const WordLookup written = dictionary().lookUp("ребенка");
+    EXPECT_TRUE(written.isWord);
+    EXPECT_THAT(written.lemmas, Contains("ребенок"));
+    EXPECT_TRUE(dictionary().lookUp("окон").bare) << "listed without inflection rules";
+    EXPECT_FALSE(dictionary().lookUp("рота").bare);
+    EXPECT_TRUE(dictionary().lookUp("рота").headword);
+    EXPECT_FALSE(dictionary().lookUp("сказаю").isWord);
+}
+
+struct Doubt {
+    CheckedWord word;
+    std::string_view field;
+    std::string_view form;
+    std::string_view firstSuggestion;
+};
+
+TEST(FormChecker, FlagsWrongFormsAndSuggestsTheRightOneFirst) {
+    const Doubt doubts[] = {
+        {CheckedWord::verb("сказать", Aspect::Perfective), "Ya", "сказаю", "скажу"},
+        {CheckedWord::verb("видеть", Aspect::Imperfective), "Ya", "видею", "вижу"},
+        {CheckedWord::verb("видеть", Aspect::Imperfective), "Oni", "видеют", "видят"},
+        {CheckedWord::verb("видеть", Aspect::Imperfective), "ActPre", "видеющий", "видящий"},
+        {CheckedWord::verb("смотреть", Aspect::Imperfective), "Imper1", "смотрей", "смотри"},
+        {CheckedWord::verb("стоять", Aspect::Imperfective), "Adverb", "стояя", "стоя"},
+        {CheckedWord::verb("любить", Aspect::Imperfective), "Ya", "люблу", "люблю"},
+        // Real words, but forms of another word: говор, давать, оставаться.
+        {CheckedWord::verb("говорить", Aspect::Imperfective), "Ya", "говору", "говорю"},
+        {CheckedWord::verb("дать", Aspect::Perfective), "Ya", "даю", "дам"},
+        {CheckedWord::verb("остаться", Aspect::Perfective), "Ya", "остаюсь", "останусь"},
+        {CheckedWord::verb("учиться", Aspect::Imperfective), "Adverb", "учясь", "учась"},
+        {CheckedWord::verb("нести", Aspect::Imperfective), "PasPre", "несемый", "несомый"},
+        {CheckedWord::noun("день", noun(NounGender::Masculine)), "DatSing", "деню", "дню"},
+        {CheckedWord::noun("отец", noun(NounGender::Masculine, true)), "GenPlur", "отецов",
+         "отцов"},
+        {CheckedWord::noun("армия", noun(NounGender::Feminine)), "PreSing", "армие", "армии"},
+        {CheckedWord::noun("тетрадь", noun(NounGender::Feminine)), "PreSing", "тетраде", "тетради"},
+        {CheckedWord::noun("папа", noun(NounGender::Masculine, true)), "DatSing", "папау", "папе"},
+        {CheckedWord::noun("человек", noun(NounGender::Masculine, true)), "NomPlur", "человеки",
+         "люди"},
+        {CheckedWord::adjective("хороший"), "ShortNeu", "хороше", "хорошо"},
+        // хорошее is a form of хороший, but not its comparative.
+        {CheckedWord::adjective("хороший"), "Comp", "хорошее", "лучше"},
+    };
+    for (const Doubt& doubt : doubts) {
+        const FormCheck verdict =
+            FormChecker(dictionary(), doubt.word).check(doubt.field, doubt.form);
+        EXPECT_TRUE(verdict.doubtful) << doubt.form;
+        ASSERT_THAT(verdict.suggestions, Not(IsEmpty())) << doubt.form;
+        EXPECT_EQ(verdict.suggestions.front(), doubt.firstSuggestion) << doubt.form;
+        EXPECT_THAT(verdict.suggestions, Not(Contains(std::string(doubt.form))));
+    }
+}
+
+template <typename Record, std::size_t N>
+std::vector<std::string> doubtfulFields(const FormChecker& checker, const Record& forms,
+                                        const std::array<morph::Field<Record>, N>& fields) {
+    std::vector<std::string> doubtful;
+    for (const auto& field : fields) {
+        if (checker.check(field.name, forms.*field.member).doubtful) {
+            doubtful.emplace_back(field.name);
+        }
+    }
+    return doubtful;
+}
+
+TEST(FormChecker, PassesWhatAutoGuessGetsRight) {
+    const auto verb = [](std::string_view word, Aspect aspect) {
+        const FormChecker checker(dictionary(), CheckedWord::verb(std::string(word), aspect));
+        return doubtfulFields(checker,
+                              morph::guessVerbForms(word, morph::reflexOf(word), aspect, {}).forms,
+                              morph::verbFields);
+    };
+    EXPECT_THAT(verb("читать", Aspect::Imperfective), IsEmpty());
+    EXPECT_THAT(verb("прочитать", Aspect::Perfective), ElementsAre("ActPre", "PasPre"))
+        << "a perfective verb has no present participles";
+    EXPECT_THAT(verb("мыть(ся)", Aspect::Imperfective), ElementsAre("PasPre"))
+        << "both readings of a parenthesised reflexive ending are checked";
+    EXPECT_THAT(verb("нести", Aspect::Imperfective), ElementsAre("PasPre"))
+        << "the dictionary lists несла, несло as words of their own";
+
+    const FormChecker student(dictionary(),
+                              CheckedWord::noun("студент", noun(NounGender::Masculine, true)));
+    EXPECT_THAT(
+        doubtfulFields(student,
+                       morph::guessNounForms("студент", noun(NounGender::Masculine, true), {}),
+                       morph::nounFields),
+        IsEmpty());
+    const FormChecker book(dictionary(), CheckedWord::noun("книга", noun(NounGender::Feminine)));
+    EXPECT_THAT(doubtfulFields(book, morph::guessNounForms("книга", noun(NounGender::Feminine), {}),
+                               morph::nounFields),
+                IsEmpty());
+    const FormChecker beautiful(dictionary(), CheckedWord::adjective("красивый"));
+    EXPECT_THAT(
+        doubtfulFields(beautiful,
+                       morph::guessAdjectiveForms("красивый", morph::AdjectiveFormType::Both, {}),
+                       morph::adjectiveFields),
+        IsEmpty());
+}
+
+TEST(FormChecker, JudgesWhatTheLearnerTypes) {
+    const FormChecker read(dictionary(), CheckedWord::verb("читать", Aspect::Imperfective));
+    EXPECT_FALSE(read.check("Ya", "").doubtful) << "a blank box";
+    EXPECT_FALSE(read.check("Ya", "  читаю ").doubtful) << "blanks around the form";
+    EXPECT_FALSE(read.check("Ya", "ЧИТАЮ").doubtful) << "letter case";
+    EXPECT_TRUE(read.check("Ya", "хочу").doubtful) << "a real word, but not a form of читать";
+    EXPECT_TRUE(read.check("Ya", "qwerty").doubtful);
+    const FormChecker go(dictionary(), CheckedWord::verb("идти", Aspect::Imperfective));
+    EXPECT_FALSE(go.check("PastMale", "шел").doubtful) << "ё written as е";
+    EXPECT_FALSE(go.check("PastMale", "шёл").doubtful);
+}
+
+TEST(FormChecker, NamesTheWordInItsNote) {
+    EXPECT_EQ(doubtfulFormNote("читать"),
+              "Not found as a form of «читать» in the Russian dictionary");
+}
+
+} // namespace
+} // namespace lexibor::check
