@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <string>
 #include <vector>
 
@@ -79,6 +81,33 @@ TEST(GuessCommand, RefusesABadCommandLineWithOneLineAndStatusTwo) {
         ASSERT_FALSE(run.err.empty()) << ::testing::PrintToString(arguments);
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
+}
+
+TEST(GuessCommand, CheckAddsTheCheckersVerdictToEachLine) {
+    const GuessRun run = runGuess({"verb", "сказать", "--check", "--perfective"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Ya\tсказаю\tdoubtful: скажу\nTy\tсказаешь\tdoubtful: скажешь\n"
+                       "Him\tсказает\tdoubtful: скажет\nMy\tсказаем\tdoubtful: скажем\n"
+                       "Vy\tсказаете\tdoubtful: скажете\nOni\tсказают\tdoubtful: скажут\n"
+                       "PastMale\tсказал\tok\nPastFem\tсказала\tok\nPastNeut\tсказало\tok\n"
+                       "PastPlur\tсказали\tok\nActPre\tсказающий\tdoubtful\n"
+                       "ActPast\tсказавший\tok\nPasPre\tсказаемый\tdoubtful\n"
+                       "PasPast\tсказанный\tok\nImper1\tсказай\tdoubtful: скажи\n"
+                       "Imper2\tсказайте\tdoubtful: скажите\nAdverb\tсказав\tok\n");
+    // A blank form is never doubtful.
+    EXPECT_EQ(runGuess({"noun", "часы", "--gender", "plural", "--check"}).out.substr(0, 12),
+              "AccSing\t\tok\n");
+}
+
+TEST(GuessCommand, CheckWithoutTheDictionarySaysSoAndFails) {
+    setenv("LEXIBOR_DICTIONARY", "/nonexistent/ru_RU", 1);
+    const GuessRun run = runGuess({"noun", "стол", "--check"});
+    unsetenv("LEXIBOR_DICTIONARY");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "lexibor-list: the Russian dictionary is not available "
+                       "(/nonexistent/ru_RU.aff, /nonexistent/ru_RU.dic)\n");
+    EXPECT_EQ(runGuess({"noun", "стол"}).status, 0) << "without --check nothing needs it";
 }
 
 } // namespace

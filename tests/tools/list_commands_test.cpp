@@ -343,5 +343,27 @@ TEST(ListCommands, MergeCommitsTheOtherListsWordsAndPrintsTheirNumber) {
     EXPECT_EQ(countOf(into, "SELECT COUNT(*) FROM Master"), 8);
 }
 
+TEST(ListCommands, CheckFormsListsEveryDoubtfulStoredForm) {
+    TempDir dir;
+    const std::string list = dir / "list.mdb";
+    const std::string csv = dir / "words.csv";
+    store::buildNewList(list);
+    writeFile(csv, "Russian,English,WordType,Gender,Animate,Perfect,Ya,Oni,DatSing,Comp\n"
+                   "видеть,see,Verb,,,1,видею,видят,,\n"
+                   "читать,read,Verb,,,1,читаю,,,\n"
+                   "день,day,Noun,0,0,,,,деню,\n"
+                   "хороший,good,Adjective,,,,,,,лучше\n"
+                   "быстро,fast,Adverb,,,,,,,\n");
+    ASSERT_EQ(runListTool({"import", list, csv}).status, 0);
+    const ToolRun run = runListTool({"check-forms", list});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "1\tвидеть\tYa\tвидею\tвижу\n3\tдень\tDatSing\tденю\tдню\n");
+
+    EXPECT_EQ(runListTool({"check-forms"}).status, 2);
+    const ToolRun notAList = runListTool({"check-forms", csv});
+    EXPECT_EQ(notAList.status, 1);
+    EXPECT_EQ(notAList.out, "");
+}
+
 } // namespace
 } // namespace lexibor::tool

@@ -10,13 +10,14 @@ namespace lexibor::tool {
 
 using Arguments = std::span<const std::string>;
 
-// list_commands.cpp: create, check, merge, import, export, words
+// list_commands.cpp: create, check, merge, import, export, words, check-forms
 int runCreate(Arguments arguments);
 int runCheck(Arguments arguments);
 int runMerge(Arguments arguments);
 int runImport(Arguments arguments);
 int runExport(Arguments arguments);
 int runWords(Arguments arguments);
+int runCheckForms(Arguments arguments);
 
 // guess_command.cpp: guess noun|adjective|verb
 int runGuess(Arguments arguments);

@@ -1,12 +1,15 @@
-// lexibor-list guess noun|adjective|verb WORD [options]: runs an AutoGuess generator on a
-// dictionary form and prints every form as "Name<TAB>text", one per line.
+// lexibor-list guess noun|adjective|verb WORD [options] [--check]: runs an AutoGuess generator on
+// a dictionary form and prints every form as "Name<TAB>text", one per line; with --check each line
+// gets a third column, the form checker's verdict ("ok", "doubtful" or "doubtful: a|b").
 
 #include "commands.h"
+#include "form_check_output.h"
 
 #include "entry/morph/adjective_forms.h"
 #include "entry/morph/noun_declension.h"
 #include "entry/morph/verb_conjugation.h"
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <stdexcept>
@@ -104,14 +107,23 @@ void assignField(Record& record, const std::array<morph::Field<Record>, N>& fiel
     throw UsageError("unknown field '" + std::string(name) + "'");
 }
 
+// The forms of one run, by field name in box order, and the word as the checker sees it.
+struct Guess {
+    std::vector<std::pair<std::string_view, std::string>> forms;
+    check::CheckedWord word;
+};
+
 template <typename Record, std::size_t N>
-void printFields(const Record& record, const std::array<morph::Field<Record>, N>& fields) {
+Guess guessOf(const Record& record, const std::array<morph::Field<Record>, N>& fields,
+              check::CheckedWord word) {
+    Guess guess{{}, std::move(word)};
     for (const auto& field : fields) {
-        std::cout << field.name << '\t' << record.*field.member << '\n';
+        guess.forms.emplace_back(field.name, record.*field.member);
     }
+    return guess;
 }
 
-void guessNoun(std::string_view word, Arguments arguments) {
+Guess guessNoun(std::string_view word, Arguments arguments) {
     morph::NounOptions options;
     morph::NounForms forms;
     for (OptionReader reader(arguments); !reader.done();) {
@@ -130,10 +142,11 @@ void guessNoun(std::string_view word, Arguments arguments) {
             throw unknownOption(option);
         }
     }
-    printFields(morph::guessNounForms(word, options, std::move(forms)), morph::nounFields);
+    return guessOf(morph::guessNounForms(word, options, std::move(forms)), morph::nounFields,
+                   check::CheckedWord::noun(std::string(word), options));
 }
 
-void guessAdjective(std::string_view word, Arguments arguments) {
+Guess guessAdjective(std::string_view word, Arguments arguments) {
     morph::AdjectiveFormType type = morph::AdjectiveFormType::Both;
     morph::AdjectiveForms forms;
     for (OptionReader reader(arguments); !reader.done();) {
@@ -146,10 +159,11 @@ void guessAdjective(std::string_view word, Arguments arguments) {
             throw unknownOption(option);
         }
     }
-    printFields(morph::guessAdjectiveForms(word, type, std::move(forms)), morph::adjectiveFields);
+    return guessOf(morph::guessAdjectiveForms(word, type, std::move(forms)), morph::adjectiveFields,
+                   check::CheckedWord::adjective(std::string(word)));
 }
 
-void guessVerb(std::string_view word, Arguments arguments) {
+Guess guessVerb(std::string_view word, Arguments arguments) {
     morph::Aspect aspect = morph::Aspect::Imperfective;
     morph::VerbForms forms;
     for (OptionReader reader(arguments); !reader.done();) {
@@ -164,10 +178,24 @@ void guessVerb(std::string_view word, Arguments arguments) {
     }
     const morph::VerbGuess guess =
         morph::guessVerbForms(word, morph::reflexOf(word), aspect, std::move(forms));
-    printFields(guess.forms, morph::verbFields);
+    return guessOf(guess.forms, morph::verbFields,
+                   check::CheckedWord::verb(std::string(word), aspect));
 }
 
-constexpr std::array<std::pair<std::string_view, void (*)(std::string_view, Arguments)>, 3>
+void printGuess(const Guess& guess, const check::RussianDictionary* dictionary) {
+    if (!dictionary) {
+        for (const auto& [name, form] : guess.forms) {
+            std::cout << name << '\t' << form << '\n';
+        }
+        return;
+    }
+    const check::FormChecker checker(*dictionary, guess.word);
+    for (const auto& [name, form] : guess.forms) {
+        std::cout << name << '\t' << form << '\t' << verdictText(checker.check(name, form)) << '\n';
+    }
+}
+
+constexpr std::array<std::pair<std::string_view, Guess (*)(std::string_view, Arguments)>, 3>
     wordClasses{{
         {"noun", guessNoun},
         {"adjective", guessAdjective},
@@ -178,16 +206,33 @@ constexpr std::array<std::pair<std::string_view, void (*)(std::string_view, Argu
 
 int runGuess(Arguments arguments) {
     try {
-        if (arguments.size() < 2) {
-            throw UsageError("usage: lexibor-list guess noun|adjective|verb WORD [options]");
+        std::vector<std::string> rest(arguments.begin(), arguments.end());
+        const auto checkFlag =
+            std::find(rest.begin() + std::min<std::size_t>(rest.size(), 2), rest.end(), "--check");
+        const bool checking = checkFlag != rest.end();
+        if (checking) {
+            rest.erase(checkFlag);
+        }
+        if (rest.size() < 2) {
+            throw UsageError(
+                "usage: lexibor-list guess noun|adjective|verb WORD [options] [--check]");
         }
         for (const auto& [name, guess] : wordClasses) {
-            if (arguments[0] == name) {
-                guess(arguments[1], arguments.subspan(2));
+            if (rest[0] == name) {
+                const Guess result = guess(rest[1], Arguments(rest).subspan(2));
+                if (!checking) {
+                    printGuess(result, nullptr);
+                    return 0;
+                }
+                const auto dictionary = loadDictionaryForTool();
+                if (!dictionary) {
+                    return 1;
+                }
+                printGuess(result, dictionary.get());
                 return 0;
             }
         }
-        throw UsageError("unknown word class '" + arguments[0] + "' (noun|adjective|verb)");
+        throw UsageError("unknown word class '" + rest[0] + "' (noun|adjective|verb)");
     } catch (const UsageError& error) {
         std::cerr << "lexibor-list guess: " << error.what() << '\n';
         return 2;

@@ -1,7 +1,9 @@
-// The commands that work on whole list files: create, check, merge, import, export, words.
+// The commands that work on whole list files: create, check, merge, import, export, words,
+// check-forms.
 
 #include "commands.h"
 #include "csv.h"
+#include "form_check_output.h"
 #include "word_csv.h"
 
 #include "store/list_file.h"
@@ -182,6 +184,22 @@ int runWords(Arguments arguments) {
         store::forEachWordInEditorOrder(list.database(), [](const store::WordRow& word) {
             std::cout << word.wordId << '\t' << word.russian << '\t' << word.english << '\t'
                       << word.wordType << '\n';
+        });
+    });
+}
+
+int runCheckForms(Arguments arguments) {
+    if (arguments.size() != 1) {
+        return usage("check-forms FILE");
+    }
+    const auto dictionary = loadDictionaryForTool();
+    if (!dictionary) {
+        return 1;
+    }
+    return guarded([&] {
+        store::OpenList list = openList(arguments[0]);
+        store::forEachWord(list.database(), [&](const store::WordRow& word) {
+            printDoubtfulForms(word, *dictionary);
         });
     });
 }

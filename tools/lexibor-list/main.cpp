@@ -23,7 +23,15 @@ constexpr std::array commands{
     Command{"import", "import FILE CSV", lexibor::tool::runImport},
     Command{"export", "export FILE", lexibor::tool::runExport},
     Command{"words", "words FILE", lexibor::tool::runWords},
-    Command{"guess", "guess noun|adjective|verb WORD [options]", lexibor::tool::runGuess},
+    Command{"check-forms",
+            "check-forms FILE\n"
+            "      one line per stored form the Russian dictionary doubts:\n"
+            "      Word_ID<TAB>Russian<TAB>column<TAB>form<TAB>suggestion|suggestion...",
+            lexibor::tool::runCheckForms},
+    Command{"guess",
+            "guess noun|adjective|verb WORD [options] [--check]\n"
+            "      --check adds a column to each form: ok, doubtful or doubtful: a|b",
+            lexibor::tool::runGuess},
     Command{"numeral", "numeral NUMBER LABEL", lexibor::tool::runNumeral},
     Command{"ordinal", "ordinal NUMBER LABEL", lexibor::tool::runOrdinal},
     Command{"decline", "decline adjective|pronoun WORD LABEL", lexibor::tool::runDecline},
