@@ -218,7 +218,7 @@ class NounGenerator {
         }
         std::vector<std::string> ov{stem + (isVowel(before) ? "ев" : "ов"), stem + "ев",
                                     stem + "ей"};
-        if (endsIn(plural, "я") && !text::isOneOf(before, "ь")) {
+        if ((endsIn(plural, "я") || endsIn(word_, "я")) && !text::isOneOf(before, "ьи")) {
             ov.insert(ov.begin(), stem + "ь");
         }
         const bool masculineFirst =
