@@ -1,5 +1,6 @@
 #include "store/editor_rows.h"
 
+#include "store/answer_log.h"
 #include "store/schema.h"
 
 #include <algorithm>
@@ -174,9 +175,9 @@ int EditorRows::add(EditorColumn column, std::string_view text) {
 void EditorRows::remove(int position) {
     readOrder();
     const auto at = keys_->begin() + position;
-    database_.prepare("DELETE FROM Master WHERE Word_ID = ?1")
-        .bind(1, keys_->at(static_cast<std::size_t>(position)))
-        .run();
+    const std::int64_t key = keys_->at(static_cast<std::size_t>(position));
+    database_.prepare("DELETE FROM Master WHERE Word_ID = ?1").bind(1, key).run();
+    forgetAnswers(database_, key); // the memory of the word goes with it by its relation
     keys_->erase(at);
     forgetPagesAfter(position);
 }

@@ -63,10 +63,19 @@ void reindexIfCollatorChanged(Database& database) {
     }
 }
 
-bool tableExists(const Database& database, std::string_view name) {
-    Statement exists = database.prepare(
-        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+bool tableExists(const Database& database, std::string_view name,
+                 std::string_view schema = "main") {
+    Statement exists = database.prepare("SELECT 1 FROM " + std::string(schema) +
+                                        ".sqlite_master WHERE type = 'table' AND name = ?1 "
+                                        "COLLATE NOCASE");
     return exists.bind(1, name).step();
+}
+
+void upgradeFormat(Database& database) {
+    for (const std::string& statement :
+         upgradeStatements(static_cast<int>(listFormatVersion(database)))) {
+        database.execute(statement);
+    }
 }
 
 void dropScratchTables(Database& database) {
@@ -128,6 +137,35 @@ void exportInto(Database& source, const fs::path& target) {
 
 } // namespace
 
+NewerListError::NewerListError(const fs::path& path, std::int64_t version)
+    : StoreError(SQLITE_CANTOPEN,
+                 path.string() + " was written by a newer version of Lexibor (list format " +
+                     std::to_string(version) + "; this version knows formats up to " +
+                     std::to_string(kSchemaVersion) + ") and is left as it is.") {}
+
+std::int64_t listFormatVersion(const Database& database, std::string_view schema) {
+    if (!tableExists(database, "SchemaVersion", schema)) {
+        return 1;
+    }
+    return database
+        .queryInteger("SELECT MAX(Version) FROM " + std::string(schema) + ".SchemaVersion")
+        .value_or(1);
+}
+
+void requireKnownFormat(const Database& database, std::string_view schema) {
+    if (const std::int64_t version = listFormatVersion(database, schema);
+        version > kSchemaVersion) {
+        Statement file = database.prepare("PRAGMA database_list");
+        fs::path path = database.path();
+        while (file.step()) {
+            if (file.text(1) == schema) {
+                path = file.text(2);
+            }
+        }
+        throw NewerListError(path, version);
+    }
+}
+
 FileCheck classifyOpenError(const StoreError& error) {
     return (error.code() & 0xFF) == SQLITE_BUSY || (error.code() & 0xFF) == SQLITE_LOCKED
                ? FileCheck::InUse
@@ -188,11 +226,14 @@ void repairList(const fs::path& path) {
 
 OpenList::OpenList(const fs::path& path) : database_(openKeyed(path, Database::Mode::ReadWrite)) {
     database_.execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA foreign_keys = ON");
-    requireList(database_); // before any write lock: a file that is not a list stays untouched
+    // Before any write lock: a file that is not a list, or one of a newer format, stays untouched.
+    requireList(database_);
+    requireKnownFormat(database_);
     // Taking the write lock once keeps it for as long as the list is open.
     database_.execute("BEGIN EXCLUSIVE");
     reindexIfCollatorChanged(database_);
     dropScratchTables(database_);
+    upgradeFormat(database_);
     database_.execute("COMMIT");
     beginPending();
 }

@@ -18,6 +18,18 @@ using Progress = std::function<void(int value, int maximum)>;
 
 enum class FileCheck { Valid, NotAList, InUse };
 
+// A list written by a newer version of the program, in a format this one would damage.
+class NewerListError : public StoreError {
+  public:
+    NewerListError(const std::filesystem::path& path, std::int64_t version);
+};
+
+// The list format of the list (kSchemaVersion and older), in the main file or an attached one.
+std::int64_t listFormatVersion(const Database& database, std::string_view schema = "main");
+
+// Throws NewerListError when the list's format is newer than kSchemaVersion.
+void requireKnownFormat(const Database& database, std::string_view schema = "main");
+
 // Whether the file is a list: it opens with the list key and its Settings row carries the version
 // marker (in any letter case). A file locked by another program is InUse. Reads only.
 FileCheck checkListFile(const std::filesystem::path& path);
@@ -40,7 +52,9 @@ void repairList(const std::filesystem::path& path);
 class OpenList {
   public:
     // Opens a list; throws StoreError when it is not a list (SQLITE_NOTADB) or is in use
-    // (SQLITE_BUSY). Leftover quiz scratch tables are dropped.
+    // (SQLITE_BUSY), and NewerListError when a newer program wrote it. Leftover quiz scratch
+    // tables are dropped, and a list of an older format gains the tables of the current one, all
+    // in one transaction.
     explicit OpenList(const std::filesystem::path& path);
     OpenList(const OpenList&) = delete;
     OpenList& operator=(const OpenList&) = delete;

@@ -139,7 +139,35 @@ std::vector<std::string> buildStatements() {
     statements.emplace_back("CREATE INDEX MasterByWordType ON Master (WordType)");
     statements.emplace_back("INSERT INTO Settings (Version, TestNum) VALUES ('" +
                             std::string(kVersionMarker) + "', 0)");
+    for (std::string& statement : upgradeStatements(1)) {
+        statements.push_back(std::move(statement));
+    }
     return statements;
+}
+
+std::vector<std::string> upgradeStatements(int fromVersion) {
+    if (fromVersion >= kSchemaVersion) {
+        return {};
+    }
+    return {
+        // The form labels answers were asked with, each text once.
+        "CREATE TABLE FormLabel (Code INTEGER PRIMARY KEY, Label TEXT NOT NULL UNIQUE "
+        "CHECK (length(Label) <= 50))",
+        // One row per answer, kept small: codes instead of texts, the word's key (0 for a
+        // question without a word) and the UTC second as the key, no row id.
+        "CREATE TABLE Answer (Word_ID INTEGER NOT NULL, AnsweredAt INTEGER NOT NULL, "
+        "Kind INTEGER NOT NULL, Direction INTEGER NOT NULL, Label INTEGER NOT NULL, "
+        "Correct INTEGER NOT NULL, TakenMs INTEGER NOT NULL, "
+        "PRIMARY KEY (Word_ID, AnsweredAt)) WITHOUT ROWID",
+        // The memory of a word in one direction; days are counted from 1970-01-01 (UTC).
+        "CREATE TABLE Memory (Word_ID INTEGER NOT NULL CONSTRAINT MasMemory REFERENCES Master "
+        "(Word_ID) ON DELETE CASCADE, Direction INTEGER NOT NULL, Stability REAL NOT NULL, "
+        "Difficulty REAL NOT NULL, FirstReview INTEGER NOT NULL, LastReview INTEGER NOT NULL, "
+        "Due INTEGER NOT NULL, PRIMARY KEY (Word_ID, Direction)) WITHOUT ROWID",
+        "CREATE INDEX MemoryByDue ON Memory (Due)",
+        "CREATE TABLE SchemaVersion (Version INTEGER NOT NULL)",
+        "INSERT INTO SchemaVersion (Version) VALUES (" + std::to_string(kSchemaVersion) + ")",
+    };
 }
 
 std::span<const std::string_view> scratchTables() {

@@ -15,6 +15,9 @@ inline constexpr std::string_view kListKey = "qmvrtpe58ka";
 inline constexpr std::string_view kVersionMarker = "VeR1AaA";
 // Marks the file header of a list ("LXBR"); the user version holds the collator version.
 inline constexpr int kApplicationId = 0x4C584252;
+// The list format this program writes, kept in the table SchemaVersion. A list without that table
+// is format 1: words, forms and quiz results, without answer history or memory.
+inline constexpr int kSchemaVersion = 2;
 
 enum class ColumnKind { AutoKey, Key, Text, Int16, Int32 };
 
@@ -40,6 +43,10 @@ const Column* findColumn(const TableDefinition& table, std::string_view name);
 
 // The statements that build a new, empty list, in order.
 std::vector<std::string> buildStatements();
+
+// The statements that bring a list of format `fromVersion` up to kSchemaVersion, the new version
+// recorded last; none when it is current.
+std::vector<std::string> upgradeStatements(int fromVersion);
 
 // The scratch tables a quiz leaves behind; opening a list drops them.
 std::span<const std::string_view> scratchTables();

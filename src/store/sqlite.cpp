@@ -59,6 +59,11 @@ Statement& Statement::bind(int index, std::optional<std::int64_t> number) {
     return number ? bind(index, *number) : bindNull(index);
 }
 
+Statement& Statement::bindReal(int index, double number) {
+    check(database_, sqlite3_bind_double(statement_, index, number));
+    return *this;
+}
+
 Statement& Statement::bindNull(int index) {
     check(database_, sqlite3_bind_null(statement_, index));
     return *this;
@@ -114,6 +119,10 @@ std::string Statement::text(int column) const {
 
 std::int64_t Statement::integer(int column) const {
     return sqlite3_column_int64(statement_, column);
+}
+
+double Statement::real(int column) const {
+    return sqlite3_column_double(statement_, column);
 }
 
 Database::Database(const std::filesystem::path& path, Mode mode, std::string_view key)

@@ -38,6 +38,7 @@ class Statement {
     Statement& bind(int index, std::string_view text);
     Statement& bind(int index, std::int64_t number);
     Statement& bind(int index, std::optional<std::int64_t> number);
+    Statement& bindReal(int index, double number);
     Statement& bindNull(int index);
     // Binds the value in a column of another statement's current row as it is: null, number or
     // text, with its type kept.
@@ -56,6 +57,7 @@ class Statement {
     // A null column reads as empty text or zero.
     std::string text(int column) const;
     std::int64_t integer(int column) const;
+    double real(int column) const;
 
   private:
     sqlite3* database_ = nullptr;

@@ -51,11 +51,13 @@ class ListSchema : public ::testing::Test {
     std::optional<OpenList> list_;
 };
 
-TEST_F(ListSchema, FreshListHasTheEightTablesTheirRelationsAndTheSettingsRow) {
+TEST_F(ListSchema, FreshListHasItsTablesTheirRelationsAndTheSettingsRow) {
     EXPECT_THAT(column("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
                        "'sqlite*' ORDER BY rowid"),
                 ElementsAre("Master", "Noun", "Adjective", "Verb", "Preposition", "Feedback",
-                            "Results", "Settings"));
+                            "Results", "Settings", "FormLabel", "Answer", "Memory",
+                            "SchemaVersion"));
+    EXPECT_EQ(listFormatVersion(database()), kSchemaVersion);
     for (const char* detail : {"Noun", "Adjective", "Verb", "Preposition"}) {
         Statement keys = database().prepare(std::string("PRAGMA foreign_key_list(") + detail + ")");
         ASSERT_TRUE(keys.step()) << detail;
