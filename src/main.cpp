@@ -1,12 +1,20 @@
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/platform_services.h"
 
 #include <QApplication>
 
+#include <iostream>
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     lexibor::app::describeApplication();
+    const lexibor::app::StartRequest start =
+        lexibor::app::readCommandLine(QApplication::arguments(), std::cout, std::cerr);
+    if (start.exitStatus) {
+        return *start.exitStatus;
+    }
     lexibor::app::PlatformServices platform;
     lexibor::app::MainWindow window(platform.services());
     window.show();
