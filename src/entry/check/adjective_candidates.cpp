@@ -17,17 +17,14 @@ namespace {
 
 using namespace spelling;
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> irregularComparatives{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> irregularComparatives{{
     {"хороший", "лучше"},
     {"плохой", "хуже"},
     {"большой", "больше"},
     {"маленький", "меньше"},
     {"малый", "меньше"},
-    {"поздний", "позже"},
     {"ранний", "раньше"},
     {"сладкий", "слаще"},
-    {"старый", "старше"},
-    {"молодой", "младше"},
     {"далекий", "дальше"},
     {"долгий", "дольше"},
 }};
@@ -93,7 +90,13 @@ class AdjectiveGenerator {
         }
         add("Comp", stem_ + "ее");
         add("Super", stem_ + "ейший");
+        if (endsIn(word_, "ий")) {
+            // синее, хорошее: the long neuter form, a comparative only where the dictionary lists
+            // it as one (свежее).
+            candidates_.exclude("Comp", stem_ + "ее");
+        }
         if (const std::string shorter = withoutK(); !shorter.empty()) {
+            add("Super", alternated(shorter) + "айший");
             add("Comp", alternated(shorter) + "е");
             add("Comp", shorter + "е");
             add("Comp", shorter + "ше");
@@ -122,19 +125,26 @@ class AdjectiveGenerator {
         return forms;
     }
 
+    // Short forms count where the dictionary inflects them from the adjective or lists them bare:
+    // as words of their own they are often nouns (долг, особа).
     void addShortForms() {
-        for (std::string& form : masculineShortForms()) {
-            add("ShortMas", std::move(form));
-        }
         const std::string_view last = lastOf(stem_);
-        add("ShortFem", stem_ + "а");
-        if (isSibilant(last) || text::isOneOf(last, "ц")) {
-            add("ShortNeu", stem_ + "о");
-            add("ShortNeu", stem_ + "е");
-        } else {
-            add("ShortNeu", stem_ + "о");
+        const bool soft = endsIn(word_, "ний");
+        if (soft) {
+            add("ShortMas", stem_ + "ь", Trust::Inflection);
+            add("ShortFem", stem_ + "я", Trust::Inflection);
+            add("ShortNeu", stem_ + "е", Trust::Inflection);
+            add("ShortPlu", stem_ + "и", Trust::Inflection);
         }
-        add("ShortPlu", withY(stem_));
+        for (std::string& form : masculineShortForms()) {
+            add("ShortMas", std::move(form), Trust::Inflection);
+        }
+        add("ShortFem", stem_ + "а", Trust::Inflection);
+        add("ShortNeu", stem_ + "о", Trust::Inflection);
+        if (isSibilant(last) || text::isOneOf(last, "ц")) {
+            add("ShortNeu", stem_ + "е", Trust::Inflection);
+        }
+        add("ShortPlu", withY(stem_), Trust::Inflection);
     }
 
     std::string word_;

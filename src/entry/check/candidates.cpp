@@ -1,5 +1,6 @@
 #include "entry/check/candidates.h"
 
+#include "entry/check/russian_dictionary.h"
 #include "entry/check/russian_spelling.h"
 
 #include "text/letters.h"
@@ -44,6 +45,17 @@ const std::vector<Candidate>& Candidates::of(std::string_view field) const {
     const auto slot = std::find_if(fields_.begin(), fields_.end(),
                                    [field](const auto& entry) { return entry.first == field; });
     return slot == fields_.end() ? none : slot->second;
+}
+
+void Candidates::exclude(std::string_view field, std::string text) {
+    excluded_.emplace_back(std::string(field), comparable(text));
+}
+
+bool Candidates::isExcluded(std::string_view field, std::string_view text) const {
+    const std::string form = comparable(text);
+    return std::any_of(excluded_.begin(), excluded_.end(), [&](const auto& entry) {
+        return entry.first == field && entry.second == form;
+    });
 }
 
 } // namespace lexibor::check

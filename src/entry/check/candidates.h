@@ -46,8 +46,11 @@ enum class Trust {
     Derivation,
     // a form of the table of irregular words counts when it is a word at all (люди for человек);
     // once the dictionary knows it, it is the only form of its column that counts (лучше, not
-    // хорошее, for хороший).
+    // хорошее, for хороший);
     Table,
+    // a regular ending on a form the dictionary confirmed counts as it is (женам on жены): the
+    // dictionary leaves out many rare forms that follow without exception.
+    Rule,
 };
 
 struct Candidate {
@@ -64,8 +67,15 @@ class Candidates {
     // The candidates of a field; empty for a field nothing was added to.
     const std::vector<Candidate>& of(std::string_view field) const;
 
+    // Marks a form of the word that belongs to another column although it could be read as one
+    // of `field` (хорошее, the long neuter form, read as a comparative): in `field` it counts
+    // only as a word of its own.
+    void exclude(std::string_view field, std::string text);
+    bool isExcluded(std::string_view field, std::string_view text) const;
+
   private:
     std::vector<std::pair<std::string, std::vector<Candidate>>> fields_;
+    std::vector<std::pair<std::string, std::string>> excluded_;
 };
 
 // Whether the dictionary takes a candidate as a form of the word. Generators use it to build

@@ -14,13 +14,22 @@ constexpr std::size_t suggestionLimit = 3;
 // irregular words, only those.
 template <typename Record, std::size_t N>
 void keepAccepted(const Candidates& candidates, const std::array<morph::Field<Record>, N>& fields,
-                  const std::function<bool(const Candidate&)>& accepts, Candidates& accepted) {
+                  const std::function<bool(std::string_view, const Candidate&)>& accepts,
+                  Candidates& accepted) {
     for (const auto& field : fields) {
         std::vector<Candidate> kept;
+        std::vector<Candidate> byRule;
         for (const Candidate& candidate : candidates.of(field.name)) {
-            if (accepts(candidate)) {
+            if (candidate.trust == Trust::Rule) {
+                (accepts(field.name, {candidate.text, Trust::Inflection}) ? kept : byRule)
+                    .push_back(candidate);
+            } else if (accepts(field.name, candidate)) {
                 kept.push_back(candidate);
             }
+        }
+        // Forms made by rule count only where the dictionary knows none of the column's forms.
+        if (kept.empty()) {
+            kept = std::move(byRule);
         }
         const bool irregular =
             std::any_of(kept.begin(), kept.end(),
@@ -62,15 +71,24 @@ FormChecker::FormChecker(const RussianDictionary& dictionary, CheckedWord word)
     const Confirmation confirmed = [this](const Candidate& candidate) {
         return accepts(candidate);
     };
+    const auto acceptedIn = [this](std::string_view field, const Candidate& candidate) {
+        if (generated_.isExcluded(field, candidate.text)) {
+            return lookUp(candidate.text).headword;
+        }
+        return accepts(candidate);
+    };
     switch (word_.wordClass) {
     case WordClass::Noun:
-        keepAccepted(nounCandidates(word_, confirmed), morph::nounFields, confirmed, accepted_);
+        generated_ = nounCandidates(word_, confirmed);
+        keepAccepted(generated_, morph::nounFields, acceptedIn, accepted_);
         break;
     case WordClass::Adjective:
-        keepAccepted(adjectiveCandidates(word_), morph::adjectiveFields, confirmed, accepted_);
+        generated_ = adjectiveCandidates(word_);
+        keepAccepted(generated_, morph::adjectiveFields, acceptedIn, accepted_);
         break;
     case WordClass::Verb:
-        keepAccepted(verbCandidates(word_, confirmed), morph::verbFields, confirmed, accepted_);
+        generated_ = verbCandidates(word_, confirmed);
+        keepAccepted(generated_, morph::verbFields, acceptedIn, accepted_);
         break;
     }
 }
@@ -78,7 +96,8 @@ FormChecker::FormChecker(const RussianDictionary& dictionary, CheckedWord word)
 FormCheck FormChecker::check(std::string_view field, std::string_view form) const {
     const std::string_view trimmed = text::trim(form);
     if (trimmed.empty() || isSuggested(field, trimmed) ||
-        (!hasTableForm(field) && inflectedFromWord(trimmed))) {
+        (!hasTableForm(field) && !generated_.isExcluded(field, trimmed) &&
+         !isSuggestedElsewhere(field, trimmed) && inflectedFromWord(trimmed))) {
         return {};
     }
     FormCheck result{true, {}};
@@ -89,6 +108,23 @@ FormCheck FormChecker::check(std::string_view field, std::string_view form) cons
         }
     }
     return result;
+}
+
+bool FormChecker::isSuggestedElsewhere(std::string_view field, std::string_view form) const {
+    const auto otherField = [&](const auto& fields) {
+        return std::any_of(fields.begin(), fields.end(), [&](const auto& other) {
+            return other.name != field && isSuggested(other.name, form);
+        });
+    };
+    switch (word_.wordClass) {
+    case WordClass::Noun:
+        return otherField(morph::nounFields);
+    case WordClass::Adjective:
+        return otherField(morph::adjectiveFields);
+    case WordClass::Verb:
+        return otherField(morph::verbFields);
+    }
+    return false;
 }
 
 bool FormChecker::hasTableForm(std::string_view field) const {
@@ -148,6 +184,9 @@ bool FormChecker::inflectedFrom(const Reading& reading) const {
 }
 
 bool FormChecker::acceptsReading(const Reading& reading, Trust trust) const {
+    if (trust == Trust::Rule) {
+        return true;
+    }
     const WordLookup& lookup = lookUp(reading.form);
     if (!lookup.isWord) {
         return false;
@@ -162,6 +201,8 @@ bool FormChecker::acceptsReading(const Reading& reading, Trust trust) const {
         return lookup.headword || lookup.bare;
     case Trust::Inflection:
         return lookup.bare;
+    case Trust::Rule:
+        return true;
     }
     return false;
 }

@@ -32,9 +32,9 @@ class FormChecker {
     FormChecker(const RussianDictionary& dictionary, CheckedWord word);
 
     // Judges the text of one form, named after its list column ("GenSing", "Ya", "Comp"). A form
-    // is fine when the dictionary inflects it from the word, or when it is one of the word's
-    // grammatical candidates for that column that the dictionary knows. Blank text is never
-    // doubtful.
+    // is fine when it is one of the word's grammatical candidates for that column that the
+    // dictionary accepts, or when the dictionary inflects it from the word and the rules do not
+    // place it in another column. Blank text is never doubtful.
     FormCheck check(std::string_view field, std::string_view form) const;
 
     const CheckedWord& word() const { return word_; }
@@ -55,6 +55,9 @@ class FormChecker {
     const WordLookup& lookUp(const std::string& form) const;
     bool isSuggested(std::string_view field, std::string_view form) const;
     bool hasTableForm(std::string_view field) const;
+    // The form is one the rules give for another column of the word only (земли, the genitive,
+    // typed as the dative of земля).
+    bool isSuggestedElsewhere(std::string_view field, std::string_view form) const;
 
     const RussianDictionary& dictionary_;
     CheckedWord word_;
@@ -65,6 +68,7 @@ class FormChecker {
     // Accepted derived forms the dictionary lists as words of their own (скажи, несла): a form
     // the dictionary inflects from one of them is a form of the word too.
     mutable std::unordered_set<std::string> ownHeadwords_;
+    Candidates generated_;
     Candidates accepted_;
 };
 

@@ -104,7 +104,7 @@ class NounGenerator {
         if (text::isOneOf(last, "ая")) {
             // Feminine nouns, and masculine ones such as папа, дядя, мужчина.
             const bool soft = text::isOneOf(last, "я");
-            const std::string_view iya = softStemBeforeEnding(stem) ? "и|е" : "е|и";
+            const std::string_view iya = softStemBeforeEnding(stem) ? "и" : "е";
             addPattern({stem}, soft ? SingularPattern{"ю", iya, "и", iya, "ей|ею"}
                                     : SingularPattern{"у", "е", takesI(lastOf(stem)) ? "и" : "ы",
                                                       "е", hissing ? "ей|ой|ою" : "ой|ою"});
@@ -112,7 +112,7 @@ class NounGenerator {
             addPattern({stem + "ен"}, {"=", "и", "и", "и", "ем"});
         } else if (text::isOneOf(last, "оеё")) {
             const bool soft = !text::isOneOf(last, "о") && !hissing;
-            const std::string_view pre = softStemBeforeEnding(stem) ? "и|е" : "е|и";
+            const std::string_view pre = softStemBeforeEnding(stem) ? "и" : "е";
             addPattern({stem}, soft
                                    ? SingularPattern{"=", "ю", "я", pre, "ем"}
                                    : SingularPattern{"=", "у", "а", "е", hissing ? "ем|ом" : "ом"});
@@ -120,7 +120,7 @@ class NounGenerator {
             addPattern(stemsOf(stem), {"=", "и", "и", "и", "ью"});
             add("InsSing", word_ + "ю");
         } else if (text::isOneOf(last, "ьй")) {
-            const std::string_view pre = softStemBeforeEnding(stem) ? "и|е" : "е|и";
+            const std::string_view pre = softStemBeforeEnding(stem) ? "и" : "е";
             addPattern(stemsOf(stem), {animate ? "я|=" : "=|я", "ю", "я", pre, "ем"});
         } else {
             addPattern(stemsOf(word_),
@@ -185,19 +185,29 @@ class NounGenerator {
             }
         }
         for (const std::string& base : bases.empty() ? plurals : bases) {
-            addPluralCases(base);
+            addPluralCases(base, bases.empty() ? Trust::Inflection : Trust::Rule);
         }
         addAccusativePlural();
     }
 
-    void addPluralCases(const std::string& plural) {
+    // The dative, instrumental and prepositional plural follow from a confirmed nominative
+    // plural without exception; the genitive does not.
+    void addPluralCases(const std::string& plural, Trust trust) {
         const std::string stem = cut(plural, 1);
         const std::string_view before = lastOf(stem);
         const bool soft = endsIn(plural, "я") ||
                           (endsIn(plural, "и") && !takesI(before) && !text::isOneOf(before, "ц"));
-        add("DatPlur", stem + (soft ? "ям" : "ам"));
-        add("InsPlur", stem + (soft ? "ями" : "ами"));
-        add("PrePlur", stem + (soft ? "ях" : "ах"));
+        add("DatPlur", stem + (soft ? "ям" : "ам"), trust);
+        add("InsPlur", stem + (soft ? "ями" : "ами"), trust);
+        add("PrePlur", stem + (soft ? "ях" : "ах"), trust);
+        // Nouns in -ие, -ия and feminine nouns in -ь form it without exception (зданий, армий,
+        // тетрадей), also where the dictionary leaves it out.
+        if (trust == Trust::Rule && (endsIn(word_, "ие") || endsIn(word_, "ия"))) {
+            add("GenPlur", stem + "й", Trust::Rule);
+        } else if (trust == Trust::Rule && endsIn(word_, "ь") &&
+                   options_.gender == NounGender::Feminine) {
+            add("GenPlur", stem + "ей", Trust::Rule);
+        }
         // The dictionary lists many genitive plurals as words of their own (окон, отцов).
         for (std::string& genitive : genitivePlurals(plural, stem, soft)) {
             add("GenPlur", std::move(genitive), Trust::Derivation);

@@ -80,6 +80,8 @@ TEST(FormChecker, FlagsWrongFormsAndSuggestsTheRightOneFirst) {
         {CheckedWord::noun("папа", noun(NounGender::Masculine, true)), "DatSing", "папау", "папе"},
         {CheckedWord::noun("человек", noun(NounGender::Masculine, true)), "NomPlur", "человеки",
          "люди"},
+        // A form of the word, but of another box: the genitive typed as the dative.
+        {CheckedWord::noun("земля", noun(NounGender::Feminine)), "DatSing", "земли", "земле"},
         {CheckedWord::adjective("хороший"), "ShortNeu", "хороше", "хорошо"},
         // хорошее is a form of хороший, but not its comparative.
         {CheckedWord::adjective("хороший"), "Comp", "хорошее", "лучше"},
@@ -150,6 +152,17 @@ TEST(FormChecker, JudgesWhatTheLearnerTypes) {
     const FormChecker go(dictionary(), CheckedWord::verb("идти", Aspect::Imperfective));
     EXPECT_FALSE(go.check("PastMale", "шел").doubtful) << "ё written as е";
     EXPECT_FALSE(go.check("PastMale", "шёл").doubtful);
+}
+
+TEST(FormChecker, TakesRegularFormsTheDictionaryLeavesOut) {
+    // The dictionary knows жены but not жёнам; the dative plural follows from it.
+    const FormChecker wife(dictionary(), CheckedWord::noun("жена", noun(NounGender::Feminine)));
+    EXPECT_FALSE(wife.check("DatPlur", "женам").doubtful);
+    EXPECT_TRUE(wife.check("DatPlur", "женым").doubtful);
+    // свежее is a comparative in the dictionary; хорошее, the same shape, is not.
+    EXPECT_FALSE(FormChecker(dictionary(), CheckedWord::adjective("свежий"))
+                     .check("Comp", "свежее")
+                     .doubtful);
 }
 
 TEST(FormChecker, NamesTheWordInItsNote) {
