@@ -198,9 +198,7 @@ int runCheckForms(Arguments arguments) {
     }
     return guarded([&] {
         store::OpenList list = openList(arguments[0]);
-        store::forEachWord(list.database(), [&](const store::WordRow& word) {
-            printDoubtfulForms(word, *dictionary);
-        });
+        printDoubtfulForms(list.database(), *dictionary);
     });
 }
 
