@@ -83,10 +83,12 @@ class AdjectiveGenerator {
     void addComparatives() {
         add("Comp", std::string(lookUpTable(irregularComparatives, word_)), Trust::Table);
         add("Super", std::string(lookUpTable(irregularSuperlatives, word_)), Trust::Table);
-        const std::string changed = alternated(stem_);
-        if (changed != stem_ && !text::isOneOf(lastOf(changed), "л")) {
+        for (const std::string& changed : alternatedStems()) {
             add("Comp", changed + "е");
             add("Super", changed + "айший");
+        }
+        if (isSibilant(lastOf(stem_))) {
+            add("Comp", stem_ + "е"); // старше, младше
         }
         add("Comp", stem_ + "ее");
         add("Super", stem_ + "ейший");
@@ -103,26 +105,46 @@ class AdjectiveGenerator {
             add("Comp", shorter + "ьше");
             add("Comp", shorter + "же");
         }
-        add("Comp", stem_ + "ей");
     }
 
-    // Masculine short forms, best first: the bare stem, then with a vowel put back.
-    std::vector<std::string> masculineShortForms() const {
-        std::vector<std::string> forms{stem_};
+    // The stem with the consonant alternation of a comparative in -е: тих → тиш, and the ь
+    // that goes with л and away before ч (мелк → мельч, горьк → горч); none for a stem the
+    // alternation leaves alone or ends in a labial.
+    std::vector<std::string> alternatedStems() const {
+        const std::string changed = alternated(stem_);
+        if (changed == stem_ || text::isOneOf(lastOf(changed), "л")) {
+            return {};
+        }
+        std::vector<std::string> stems{changed};
+        if (endsIn(changed, "лч")) {
+            stems.push_back(cut(changed, 1) + "ьч");
+        }
+        if (endsIn(changed, "ьч")) {
+            stems.push_back(cut(changed, 2) + "ч");
+        }
+        return stems;
+    }
+
+    // Masculine short forms, best first: the bare stem, then with a vowel put back. Adjectives in
+    // -нный and -ный keep -ен without exception (государствен, главен), also where the dictionary
+    // leaves the form out.
+    void addMasculineShortForms() {
+        add("ShortMas", stem_, Trust::Inflection);
         if (!longForm_) {
-            return forms;
+            return;
         }
         if (endsIn(stem_, "йн")) {
-            forms.push_back(cut(stem_, 2) + "ен");
-            forms.push_back(cut(stem_, 2) + "ин");
+            add("ShortMas", cut(stem_, 2) + "ен", Trust::Inflection);
+            add("ShortMas", cut(stem_, 2) + "ин", Trust::Inflection);
         }
         if (endsIn(stem_, "нн")) {
-            forms.push_back(cut(stem_, 1));
+            add("ShortMas", cut(stem_, 1), Trust::Rule);
         }
-        for (std::string& form : withFleetingVowel(stem_)) {
-            forms.push_back(std::move(form));
+        const std::vector<std::string> withVowel = withFleetingVowel(stem_);
+        for (const std::string& form : withVowel) {
+            const bool inN = endsIn(form, "ен") && &form == &withVowel.front();
+            add("ShortMas", form, inN ? Trust::Rule : Trust::Inflection);
         }
-        return forms;
     }
 
     // Short forms count where the dictionary inflects them from the adjective or lists them bare:
@@ -131,14 +153,13 @@ class AdjectiveGenerator {
         const std::string_view last = lastOf(stem_);
         const bool soft = endsIn(word_, "ний");
         if (soft) {
+            // The soft short forms follow from the soft long form without exception.
             add("ShortMas", stem_ + "ь", Trust::Inflection);
-            add("ShortFem", stem_ + "я", Trust::Inflection);
-            add("ShortNeu", stem_ + "е", Trust::Inflection);
-            add("ShortPlu", stem_ + "и", Trust::Inflection);
+            add("ShortFem", stem_ + "я", Trust::Rule);
+            add("ShortNeu", stem_ + "е", Trust::Rule);
+            add("ShortPlu", stem_ + "и", Trust::Rule);
         }
-        for (std::string& form : masculineShortForms()) {
-            add("ShortMas", std::move(form), Trust::Inflection);
-        }
+        addMasculineShortForms();
         add("ShortFem", stem_ + "а", Trust::Inflection);
         add("ShortNeu", stem_ + "о", Trust::Inflection);
         if (isSibilant(last) || text::isOneOf(last, "ц")) {
