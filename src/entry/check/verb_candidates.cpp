@@ -89,6 +89,9 @@ class VerbGenerator {
     std::string add(std::string_view field, const std::string& form,
                     Trust trust = Trust::Inflection) {
         const bool passive = field == "PasPre" || field == "PasPast";
+        if (passive && reflex_ == morph::Reflex::Plain) {
+            return form; // a reflexive verb has no passive participles
+        }
         std::string written = passive ? form : reflexive(form);
         candidates_.add(field, written, trust);
         return written;
@@ -240,8 +243,7 @@ class VerbGenerator {
             presentStems_.push_back(cut(present.forms[1], 3));
         }
         for (const std::string& imperative : imperatives_) {
-            add("Imper1", imperative, Trust::Table);
-            add("Imper2", imperative + "те", Trust::Table);
+            addImperative(imperative, Trust::Table);
         }
     }
 
@@ -263,8 +265,15 @@ class VerbGenerator {
             forms = {stem + "и", stem + "ь"};
         }
         for (const std::string& form : forms) {
-            add("Imper1", form, Trust::Derivation);
-            add("Imper2", form + "те", Trust::Derivation);
+            addImperative(form, Trust::Derivation);
+        }
+    }
+
+    // The plural imperative follows from a confirmed singular (скажи, скажите) and from nothing
+    // else: стави-те would be the present tense ставите.
+    void addImperative(const std::string& singular, Trust trust) {
+        if (confirmedForm(add("Imper1", singular, trust), trust)) {
+            add("Imper2", singular + "те", Trust::Rule);
         }
     }
 
