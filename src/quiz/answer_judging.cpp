@@ -6,13 +6,24 @@
 
 namespace lexibor::quiz {
 
+namespace {
+
+void replaceAll(std::string& text, std::string_view what, std::string_view by) {
+    for (std::size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + by.size())) {
+        text.replace(at, what.size(), by);
+    }
+}
+
+} // namespace
+
 std::string comparableText(std::string_view text) {
     std::string lower = text::toLower(text);
-    static constexpr std::string_view yo = "ё";
-    static constexpr std::string_view ye = "е";
-    for (std::size_t at = lower.find(yo); at != std::string::npos; at = lower.find(yo, at)) {
-        lower.replace(at, yo.size(), ye);
-    }
+    replaceAll(lower, "ё", "е");
+    replaceAll(lower, "\u0301", ""); // combining acute accent
+    replaceAll(lower, "\u0300", ""); // combining grave accent
+    replaceAll(lower, "ѐ", "е");     // е and и with a grave accent in one letter
+    replaceAll(lower, "ѝ", "и");
     return lower;
 }
 
@@ -44,12 +55,21 @@ std::vector<std::string> answerParts(std::string_view text) {
 }
 
 bool isRightAnswer(std::string_view response, std::string_view expected) {
-    const std::vector<std::string> expectedParts =
-        answerParts(comparableText(withoutNotes(expected)));
+    const std::string accepted(expected);
+    return isRightAnswer(response, std::span(&accepted, 1));
+}
+
+bool isRightAnswer(std::string_view response, std::span<const std::string> accepted) {
+    std::vector<std::string> acceptedParts;
+    for (const std::string& answer : accepted) {
+        for (std::string& part : answerParts(comparableText(withoutNotes(answer)))) {
+            acceptedParts.push_back(std::move(part));
+        }
+    }
     const std::vector<std::string> responseParts =
         answerParts(comparableText(withoutNotes(response)));
     return std::ranges::all_of(responseParts, [&](const std::string& part) {
-        return std::ranges::find(expectedParts, part) != expectedParts.end();
+        return std::ranges::find(acceptedParts, part) != acceptedParts.end();
     });
 }
 

@@ -41,18 +41,30 @@ std::string_view questionWordsOf(std::string_view caseName) {
     return found == questionWords.end() ? std::string_view() : found->second;
 }
 
-std::string expectedAnswer(std::string_view quizType, const QuestionRow& row) {
-    const std::string answer = text::toLower(text::trim(row.answer));
+namespace {
+
+words::AcceptedAnswers answersOf(std::string_view quizType, const QuestionRow& row) {
+    std::string answer = text::toLower(text::trim(row.answer));
     if (quizType == "Adjective" && !asksStoredAdjectiveForm(row.label)) {
-        return words::declineQuizAdjective(answer, row.label);
+        return words::adjectiveAnswers(answer, row.label);
     }
     if (quizType == "Pronoun") {
-        return words::pronounForm(answer, row.label);
+        return words::pronounAnswers(answer, row.label);
     }
     if (quizType == "Preposition") {
-        return std::string(questionWordsOf(row.label));
+        return {std::string(questionWordsOf(row.label))};
     }
-    return answer;
+    return {std::move(answer)};
+}
+
+} // namespace
+
+words::AcceptedAnswers expectedAnswers(std::string_view quizType, const QuestionRow& row) {
+    words::AcceptedAnswers answers = answersOf(quizType, row);
+    if (answers.empty()) {
+        answers.emplace_back();
+    }
+    return answers;
 }
 
 } // namespace lexibor::quiz

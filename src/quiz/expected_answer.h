@@ -4,6 +4,7 @@
 // form made at question time from a dictionary form, or the question words of a case.
 
 #include "quiz/question_table.h"
+#include "quiz/words/accepted_answers.h"
 
 #include <string>
 #include <string_view>
@@ -14,8 +15,9 @@ namespace lexibor::quiz {
 // label.
 std::string_view questionWordsOf(std::string_view caseName);
 
-// The expected answer of a question row in a quiz of the given type ("Noun", "Adjective" …),
-// lower case.
-std::string expectedAnswer(std::string_view quizType, const QuestionRow& row);
+// The answers a question row accepts in a quiz of the given type ("Noun", "Adjective" …), lower
+// case, the one the quiz shows first; a form made at question time may be right in more than one
+// spelling (новой, новою). Never empty: a row that expects nothing expects the empty text.
+words::AcceptedAnswers expectedAnswers(std::string_view quizType, const QuestionRow& row);
 
 } // namespace lexibor::quiz

@@ -55,24 +55,33 @@ bool TypedQuiz::askFromTable() {
         return false;
     }
     question_.text = row_->question;
-    question_.label = row_->label;
-    if (session_.quizType() == "Preposition" && row_->mul == 1) {
-        // A preposition of several cases shows its meaning in the case asked instead of the case.
+    if (session_.quizType() != "Preposition") {
+        question_.label = row_->label;
+    } else if (row_->mul == 1) {
+        // The label would name the case the learner is asked for, so a preposition shows none; one
+        // of several cases shows its meaning in the case asked.
         question_.text += " - " + row_->answer;
-        question_.label.clear();
     }
-    question_.expected = expectedAnswer(session_.quizType(), *row_);
+    expect(expectedAnswers(session_.quizType(), *row_));
     return true;
+}
+
+void TypedQuiz::expect(std::vector<std::string> accepted) {
+    question_.expected = accepted.front();
+    question_.accepted = std::move(accepted);
 }
 
 void TypedQuiz::askNumeral() {
     const NumeralQuestion numeral = drawNumeralQuestion(numerals_, random_);
     question_.text = numeral.number;
     question_.label = numeral.label;
-    const std::string written = session_.quizType() == "Cardinal"
-                                    ? words::numToText(numeral.number, numeral.label)
-                                    : words::numToOrdinal(numeral.number, numeral.label);
-    question_.expected = text::trim(written);
+    words::AcceptedAnswers accepted = session_.quizType() == "Cardinal"
+                                          ? words::cardinalAnswers(numeral.number, numeral.label)
+                                          : words::ordinalAnswers(numeral.number, numeral.label);
+    if (accepted.empty()) {
+        accepted.emplace_back(); // a number outside the words' range expects nothing
+    }
+    expect(std::move(accepted));
 }
 
 bool TypedQuiz::judge(std::string_view typed) {
@@ -80,7 +89,7 @@ bool TypedQuiz::judge(std::string_view typed) {
         return false;
     }
     const std::string_view response = text::trim(typed);
-    if (!isRightAnswer(response, question_.expected)) {
+    if (!isRightAnswer(response, question_.accepted)) {
         session_.recordMiss(question_.text, response, question_.expected);
         return false;
     }

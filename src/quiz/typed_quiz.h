@@ -13,13 +13,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lexibor::quiz {
 
 struct TypedQuestion {
-    std::string text;     // the question shown
-    std::string label;    // what is asked: a case, a person, a word class …
-    std::string expected; // the answer it expects, lower case
+    std::string text;                  // the question shown
+    std::string label;                 // what is asked: a case, a person, a word class …
+    std::string expected;              // the answer it shows, lower case
+    std::vector<std::string> accepted; // every answer judged right, `expected` first
 };
 
 class TypedQuiz {
@@ -51,6 +53,7 @@ class TypedQuiz {
     bool asksNumerals() const;
     bool askFromTable();
     void askNumeral();
+    void expect(std::vector<std::string> accepted);
 
     RandomDraw random_;
     NumeralSettings numerals_;

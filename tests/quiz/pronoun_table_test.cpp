@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -74,20 +75,41 @@ TEST(PronounRows, BlocksKeepTheirOrderAndForms) {
     EXPECT_EQ(rows.back(), (PronounRow{"ничто", "nothing", "ничто", "Nominative"}));
 }
 
+// Every stored form, as a grammar gives it. The prepositional is said only after a preposition;
+// никто and ничто take it between ни and the pronoun.
 TEST(PronounRows, FormsAreCorrectRussian) {
     const auto rows = pronounRows(QuizKind::Pronoun, Language::English, QuizOptions{});
     std::map<std::string, std::string> forms; // "pronoun label" → form
     for (const PronounRow& row : rows) {
         forms[std::string(row.russian) + " " + std::string(row.label)] = row.form;
     }
-    EXPECT_EQ(forms["кто Dative"], "кому");
-    EXPECT_EQ(forms["она Prepositional"], "ней");
-    EXPECT_EQ(forms["ничто Accusative"], "ничто");
-    EXPECT_EQ(forms["ничто Genitive"], "ничего");
-    EXPECT_EQ(forms["ничто Dative"], "ничему");
-    EXPECT_EQ(forms["ничто Instrumental"], "ничем");
-    EXPECT_EQ(forms["ничто Prepositional"], "ничём");
-    EXPECT_EQ(forms["себя Nominative"], ""); // the reflexive pronoun has no nominative
+    struct Paradigm {
+        std::string pronoun;
+        std::array<std::string, 6> forms; // in the blocks' order
+    };
+    const std::array<std::string, 6> blocks{"Accusative",   "Genitive",      "Dative",
+                                            "Instrumental", "Prepositional", "Nominative"};
+    const Paradigm paradigms[] = {
+        {"я", {"меня", "меня", "мне", "мной", "мне", "я"}},
+        {"ты", {"тебя", "тебя", "тебе", "тобой", "тебе", "ты"}},
+        {"он", {"его", "его", "ему", "им", "нём", "он"}},
+        {"она", {"её", "её", "ей", "ей", "ней", "она"}},
+        {"оно", {"его", "его", "ему", "им", "нём", "оно"}},
+        {"мы", {"нас", "нас", "нам", "нами", "нас", "мы"}},
+        {"вы", {"вас", "вас", "вам", "вами", "вас", "вы"}},
+        {"они", {"их", "их", "им", "ими", "них", "они"}},
+        {"себя", {"себя", "себя", "себе", "собой", "себе", ""}}, // no nominative
+        {"кто", {"кого", "кого", "кому", "кем", "ком", "кто"}},
+        {"что", {"что", "чего", "чему", "чем", "чём", "что"}},
+        {"никто", {"никого", "никого", "никому", "никем", "ни о ком", "никто"}},
+        {"ничто", {"ничто", "ничего", "ничему", "ничем", "ни о чём", "ничто"}},
+    };
+    for (const Paradigm& paradigm : paradigms) {
+        for (std::size_t block = 0; block < blocks.size(); ++block) {
+            const std::string key = paradigm.pronoun + " " + blocks[block];
+            EXPECT_EQ(forms[key], paradigm.forms[block]) << key;
+        }
+    }
 }
 
 TEST(BuildPronounTable, WritesTheRowsWithEveryTextAsData) {

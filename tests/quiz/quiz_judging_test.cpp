@@ -43,6 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         JudgingCase{"мою", "мою(сь)", false}, JudgingCase{"мою(сь)", "мою(сь)", true},
         // ё and е are the same letter.
         JudgingCase{"четвёртый", "четвертый", true}, JudgingCase{"ЕЩЕ", "ещё", true},
+        // Stress marks, combining (acute, grave) or in one letter, are left out on both sides.
+        JudgingCase{"кни́га", "книга", true}, JudgingCase{"книга", "кни́га", true},
+        JudgingCase{"КНИ́ГА", "кнѝга", true}, JudgingCase{"ѝ", "и", true},
+        JudgingCase{"вѐсна", "весна", true}, JudgingCase{"кни́ги", "книга", false},
         // Any number of alternatives.
         JudgingCase{"k", "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w", true},
         JudgingCase{"a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,x",
@@ -51,6 +55,17 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         // An empty expected answer takes only an empty response.
         JudgingCase{"", "", true}, JudgingCase{"что", "", false}));
+
+TEST(AcceptedAnswers, EveryPartOfTheResponseIsAPartOfSomeAcceptedAnswer) {
+    const std::vector<std::string> accepted{"новой", "новою"};
+    EXPECT_TRUE(isRightAnswer("новой", accepted));
+    EXPECT_TRUE(isRightAnswer("Но́вою", accepted));
+    EXPECT_TRUE(isRightAnswer("новою, новой", accepted));
+    EXPECT_FALSE(isRightAnswer("новую", accepted));
+    EXPECT_FALSE(isRightAnswer("новою, новую", accepted));
+    const std::vector<std::string> questionWords{"что, кого", "чего"};
+    EXPECT_TRUE(isRightAnswer("кого, чего", questionWords));
+}
 
 TEST(AnswerParts, SplitsAtEveryCommaAndTrims) {
     EXPECT_THAT(answerParts(" big ,large,, tall "), ElementsAre("big", "large", "", "tall"));

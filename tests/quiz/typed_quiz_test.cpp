@@ -87,9 +87,10 @@ TEST_F(TypedQuizTest, QuestionsShowTheirLabelAndExpectTheirFormByType) {
         {"Pronoun", {"мой", "мой", "Neuter Prepositional"}, "мой", "Neuter Prepositional", "моём"},
         {"Pronoun", {"я", "меня", "Accusative"}, "я", "Accusative", "меня"},
         {"Pronoun", {"их", "их", "Plural Dative"}, "их", "Plural Dative", "их"},
-        {"Preposition", {"к", "to", "Dative", 0}, "к", "Dative", "чему, кому"},
+        // The label would give the answer away, so a preposition shows none.
+        {"Preposition", {"к", "to", "Dative", 0}, "к", "", "чему, кому"},
         {"Preposition", {"в", "into", "Accusative", 1}, "в - into", "", "что, кого"},
-        {"Preposition", {"о", "about", "Locative", 0}, "о", "Locative", ""},
+        {"Preposition", {"о", "about", "Locative", 0}, "о", "", ""},
     };
     for (const Case& c : cases) {
         writeQuestionSet(list_.db(), c.quizType, {c.row});
@@ -170,8 +171,64 @@ TEST_F(TypedQuizTest, NumeralQuestionsDrawTheNearestNumberThenAGenderAndACase) {
     ASSERT_TRUE(ordinal.nextQuestion());
     EXPECT_EQ(ordinal.question().text, "4");
     EXPECT_EQ(ordinal.question().label, "Plural Instrumental");
-    EXPECT_EQ(ordinal.question().expected, "четвертыми");
-    EXPECT_TRUE(ordinal.judge("четвёртыми"));
+    EXPECT_EQ(ordinal.question().expected, "четвёртыми");
+    EXPECT_TRUE(ordinal.judge("четвертыми"));
+}
+
+// The quiz shows the usual form and takes every other right one.
+TEST_F(TypedQuizTest, QuizTimeWordsAcceptEveryRightSpelling) {
+    struct Case {
+        std::string quizType;
+        lexibor::testing::QuestionSpec row;
+        std::string shown;
+        std::string alsoRight;
+    };
+    const std::vector<Case> cases{
+        {"Adjective", {"новый", "новый", "Feminine Instrumental"}, "новой", "новою"},
+        {"Adjective", {"новый", "новый", "Masculine Accusative"}, "новый", "нового"},
+        {"Adjective", {"новый", "новый", "Plural Accusative"}, "новые", "новых"},
+        {"Pronoun", {"мой", "мой", "Feminine Instrumental"}, "моей", "моею"},
+        {"Pronoun", {"себя", "собой", "Instrumental"}, "собой", "собою"},
+        {"Pronoun", {"я", "мной", "Instrumental"}, "мной", "мно́ю"},
+        {"Noun", {"книга", "кни́га", "Nominative Singular"}, "кни́га", "книга"},
+        {"Noun", {"книга", "книга", "Nominative Singular"}, "книга", "кни́га"},
+    };
+    for (const Case& c : cases) {
+        writeQuestionSet(list_.db(), c.quizType, {c.row});
+        TypedQuiz typed = quiz(c.quizType);
+        ASSERT_TRUE(typed.start()) << c.quizType;
+        EXPECT_EQ(typed.question().expected, c.shown) << c.row.label;
+        EXPECT_TRUE(typed.judge(c.alsoRight)) << c.row.label << ": " << c.alsoRight;
+    }
+}
+
+TEST_F(TypedQuizTest, NumeralQuizzesAcceptEveryRightSpelling) {
+    struct Case {
+        std::string quizType;
+        std::string number;
+        std::vector<double> labelDraws; // gender, then case
+        std::string shown;
+        std::string alsoRight;
+    };
+    // Genders: 0 masculine, 0.25 feminine, 0.5 neuter, 0.75 plural. Cases: 0 nominative, 0.17
+    // accusative, 0.34 dative, 0.5 genitive, 0.67 prepositional, 0.84 instrumental.
+    const std::vector<Case> cases{
+        {"Cardinal", "8", {0, 0.84}, "восьмью", "восемью"},
+        {"Cardinal", "1000", {0.5, 0.84}, "тысячей", "одной тысячью"},
+        {"Cardinal", "1000", {0, 0}, "тысяча", "одна тысяча"},
+        {"Cardinal", "21", {0, 0.17}, "двадцать один", "двадцать одного"},
+        {"Ordinal", "21000", {0.25, 0.84}, "двадцатиоднотысячной", "двадцатиоднотысячною"},
+        {"Ordinal", "1001", {0.75, 0.17}, "тысяча первые", "одна тысяча первых"},
+    };
+    for (const Case& c : cases) {
+        const double number = std::stod(c.number);
+        draws_.add({(number - 1) / 99999, c.labelDraws[0], c.labelDraws[1]});
+        TypedQuiz numeral = quiz(c.quizType, optionsWith({{"Nmin", "1"}, {"Nmax", "100000"}}));
+        ASSERT_TRUE(numeral.start());
+        EXPECT_EQ(numeral.question().text, c.number);
+        EXPECT_EQ(numeral.question().expected, c.shown) << c.number;
+        EXPECT_TRUE(numeral.judge(c.alsoRight)) << c.number << ": " << c.alsoRight;
+    }
 }
 
 TEST_F(TypedQuizTest, QuittingKeepsTheScoreSoFarAndCountsQuizzesOnward) {

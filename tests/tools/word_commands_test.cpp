@@ -19,7 +19,7 @@ struct PrintCase {
 TEST(WordCommands, PrintOneLineOfWords) {
     const PrintCase cases[] = {
         {{"numeral", "58", "Masculine Genitive"}, "пятидесяти восьми\n"},
-        {{"numeral", "0", "plural dative"}, "ноль\n"},
+        {{"numeral", "0", "plural dative"}, "нолю\n"},
         {{"numeral", "007", "Feminine Nominative"}, "семь\n"},
         {{"ordinal", "21", "Feminine Genitive"}, "двадцать первой\n"},
         {{"ordinal", "12000", "Masculine Nominative"}, " двенадцатитысячный\n"},
@@ -28,6 +28,27 @@ TEST(WordCommands, PrintOneLineOfWords) {
         {{"decline", "pronoun", "тот", "Plural Instrumental"}, "теми\n"},
         {{"decline", "pronoun", "какой", "Feminine Dative"}, "какой\n"},
         {{"decline", "pronoun", "их", "Masculine Genitive"}, "их\n"},
+    };
+    for (const PrintCase& c : cases) {
+        const ToolRun run = runListTool(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments[1] << ": " << run.err;
+        EXPECT_EQ(run.out, c.line) << c.arguments[1];
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(WordCommands, PrintEveryAcceptedAnswerTheShownOneFirst) {
+    const PrintCase cases[] = {
+        {{"numeral", "8", "Masculine Instrumental", "--accepted"}, "восьмью\nвосемью\n"},
+        {{"numeral", "--accepted", "0", "Neuter Genitive"}, "ноля\nнуля\n"},
+        {{"numeral", "58", "Masculine Genitive", "--accepted"}, "пятидесяти восьми\n"},
+        {{"ordinal", "12000", "Masculine Nominative", "--accepted"}, "двенадцатитысячный\n"},
+        {{"ordinal", "1001", "Plural Accusative", "--accepted"},
+         "тысяча первые\nтысяча первых\nодна тысяча первые\nодна тысяча первых\n"},
+        {{"decline", "adjective", "новый", "Feminine Instrumental", "--accepted"},
+         "новой\nновою\n"},
+        {{"decline", "pronoun", "мой", "Masculine Accusative", "--accepted"}, "мой\nмоего\n"},
+        {{"decline", "pronoun", "их", "Masculine Accusative", "--accepted"}, "их\n"},
     };
     for (const PrintCase& c : cases) {
         const ToolRun run = runListTool(c.arguments);
@@ -48,6 +69,7 @@ TEST(WordCommands, RefuseNumbersAndLabelsOutsideTheContractWithOneLine) {
         {"ordinal", "5", "Feminine"},
         {"decline", "adjective", "новый", "Short Form"},
         {"decline", "pronoun", "мой", "Feminine Genitive "},
+        {"numeral", "abc", "Masculine Nominative", "--accepted"},
     };
     for (const std::vector<std::string>& arguments : refused) {
         const ToolRun run = runListTool(arguments);

@@ -22,7 +22,7 @@ int runCheckForms(Arguments arguments);
 // guess_command.cpp: guess noun|adjective|verb
 int runGuess(Arguments arguments);
 
-// word_commands.cpp: numeral, ordinal, decline
+// word_commands.cpp: numeral, ordinal, decline, each with --accepted
 int runNumeral(Arguments arguments);
 int runOrdinal(Arguments arguments);
 int runDecline(Arguments arguments);

@@ -32,9 +32,13 @@ constexpr std::array commands{
             "guess noun|adjective|verb WORD [options] [--check]\n"
             "      --check adds a column to each form: ok, doubtful or doubtful: a|b",
             lexibor::tool::runGuess},
-    Command{"numeral", "numeral NUMBER LABEL", lexibor::tool::runNumeral},
-    Command{"ordinal", "ordinal NUMBER LABEL", lexibor::tool::runOrdinal},
-    Command{"decline", "decline adjective|pronoun WORD LABEL", lexibor::tool::runDecline},
+    Command{"numeral", "numeral NUMBER LABEL [--accepted]", lexibor::tool::runNumeral},
+    Command{"ordinal", "ordinal NUMBER LABEL [--accepted]", lexibor::tool::runOrdinal},
+    Command{
+        "decline",
+        "decline adjective|pronoun WORD LABEL [--accepted]\n"
+        "      --accepted prints every answer the quiz accepts, one a line, the shown one first",
+        lexibor::tool::runDecline},
     Command{"quiz", "quiz FILE TYPE [--option KEY=VALUE]...", lexibor::tool::runQuiz},
 };
 

@@ -1,4 +1,5 @@
-// numeral, ordinal and decline: the quiz's expected answers for a number or word and a label.
+// numeral, ordinal and decline: the quiz's expected answers for a number or word and a label;
+// with --accepted, every answer the quiz accepts, one a line, the one it shows first.
 
 #include "commands.h"
 
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lexibor::tool {
 namespace {
@@ -31,6 +33,33 @@ int printLine(const std::string& line) {
     return 0;
 }
 
+int printLines(const words::AcceptedAnswers& lines) {
+    for (const std::string& line : lines) {
+        std::cout << line << '\n';
+    }
+    return 0;
+}
+
+constexpr std::string_view acceptedFlag = "--accepted";
+
+// The arguments without the --accepted flag, and whether it was there.
+struct CommandLine {
+    std::vector<std::string> arguments;
+    bool accepted = false;
+};
+
+CommandLine withoutFlag(Arguments arguments) {
+    CommandLine line;
+    for (const std::string& argument : arguments) {
+        if (argument == acceptedFlag) {
+            line.accepted = true;
+        } else {
+            line.arguments.push_back(argument);
+        }
+    }
+    return line;
+}
+
 bool isDeclensionLabel(const std::string& label) {
     return words::parseDeclensionLabel(label).has_value();
 }
@@ -39,52 +68,64 @@ std::string notALabel(const std::string& label) {
     return "'" + label + "' is not a declension label such as 'Feminine Genitive'";
 }
 
-using NumberWriter = std::string (*)(std::string_view number, std::string_view label);
+// How a command writes a number or word for a label: the shown text, and every accepted answer.
+struct Writer {
+    std::string (*shown)(std::string_view, std::string_view);
+    words::AcceptedAnswers (*accepted)(std::string_view, std::string_view);
+};
 
-// numeral and ordinal: NUMBER LABEL, printed by `write`, which gives empty text for a number
-// outside `range`.
-int runNumberCommand(Arguments arguments, std::string_view usage, NumberWriter write,
+// numeral and ordinal: NUMBER LABEL [--accepted], printed by `write`, which gives empty text for
+// a number outside `range`.
+int runNumberCommand(Arguments arguments, std::string_view usage, Writer write,
                      std::string_view range) {
-    if (arguments.size() != 2) {
+    const CommandLine line = withoutFlag(arguments);
+    if (line.arguments.size() != 2) {
         return printUsage(usage);
     }
-    const std::string& number = arguments[0];
-    const std::string& label = arguments[1];
+    const std::string& number = line.arguments[0];
+    const std::string& label = line.arguments[1];
     if (!isDeclensionLabel(label)) {
         return refuse(notALabel(label));
     }
-    const std::string words = write(number, label);
+    const std::string words = write.shown(number, label);
     if (words.empty()) {
         return refuse("'" + number + "' is not a whole number " + std::string(range));
     }
-    return printLine(words);
+    return line.accepted ? printLines(write.accepted(number, label)) : printLine(words);
 }
 
 } // namespace
 
 int runNumeral(Arguments arguments) {
-    return runNumberCommand(arguments, "numeral NUMBER LABEL", words::numToText,
+    return runNumberCommand(arguments, "numeral NUMBER LABEL [--accepted]",
+                            {words::numToText, words::cardinalAnswers},
                             "from 0 to 999999999999999");
 }
 
 int runOrdinal(Arguments arguments) {
-    return runNumberCommand(arguments, "ordinal NUMBER LABEL", words::numToOrdinal,
+    return runNumberCommand(arguments, "ordinal NUMBER LABEL [--accepted]",
+                            {words::numToOrdinal, words::ordinalAnswers},
                             "from 1 to 999999999999999");
 }
 
 // The word is prepared as the quiz prepares a stored answer: trimmed and in lower case.
 int runDecline(Arguments arguments) {
-    constexpr std::string_view usage = "decline adjective|pronoun WORD LABEL";
-    if (arguments.size() != 3 || (arguments[0] != "adjective" && arguments[0] != "pronoun")) {
+    constexpr std::string_view usage = "decline adjective|pronoun WORD LABEL [--accepted]";
+    const CommandLine line = withoutFlag(arguments);
+    const std::vector<std::string>& given = line.arguments;
+    if (given.size() != 3 || (given[0] != "adjective" && given[0] != "pronoun")) {
         return printUsage(usage);
     }
-    const std::string word = text::toLower(text::trim(arguments[1]));
-    const std::string& label = arguments[2];
+    const std::string word = text::toLower(text::trim(given[1]));
+    const std::string& label = given[2];
     if (!isDeclensionLabel(label)) {
         return refuse(notALabel(label));
     }
-    return printLine(arguments[0] == "adjective" ? words::declineQuizAdjective(word, label)
-                                                 : words::pronounForm(word, label));
+    const Writer write = given[0] == "adjective"
+                             ? Writer{words::declineQuizAdjective, words::adjectiveAnswers}
+                             : Writer{words::pronounForm, words::pronounAnswers};
+    return line.accepted ? printLines(write.accepted(word, label))
+                         : printLine(write.shown(word, label));
 }
 
 } // namespace lexibor::tool

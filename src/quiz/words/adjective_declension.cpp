@@ -1,7 +1,11 @@
 #include "quiz/words/adjective_declension.h"
 
+#include "quiz/words/accepted_answers.h"
 #include "quiz/words/labels.h"
 #include "text/letters.h"
+
+#include <algorithm>
+#include <array>
 
 namespace lexibor::words {
 namespace {
@@ -11,7 +15,7 @@ namespace {
 // instrumental endings (-ые, -ым, -ых, -ыми), and the endings of the nominative forms other than
 // the masculine one.
 struct Paradigm {
-    std::string_view stem;
+    std::string stem;
     std::string_view o;
     std::string_view i;
     std::string feminineNominative;
@@ -25,7 +29,8 @@ struct LinkVowels {
     std::string_view i;
 };
 
-// Spelling rules: и after velars and sibilants, е for unstressed о after sibilants and ц.
+// Spelling rules: и after velars and sibilants, е for unstressed о after sibilants and ц (a
+// stressed ending, -ой, keeps о: большого, большое).
 LinkVowels linkVowels(std::string_view stem, std::string_view ending, bool soft) {
     const std::string_view last = text::lastLetter(stem);
     if (soft) {
@@ -38,7 +43,7 @@ LinkVowels linkVowels(std::string_view stem, std::string_view ending, bool soft)
         return {text::equalsIgnoringCase(ending, "ой") ? "о" : "е", "и"};
     }
     if (text::isOneOf(last, "ц")) {
-        return {"е", "ы"};
+        return {text::equalsIgnoringCase(ending, "ой") ? "о" : "е", "ы"};
     }
     return {"о", "ы"};
 }
@@ -48,22 +53,34 @@ Paradigm regularParadigm(std::string_view word) {
     const bool soft = text::endsWithIgnoringCase(word, "ний");
     const std::string_view stem = text::dropLast(word, 2);
     const LinkVowels vowels = linkVowels(stem, text::lastLetters(word, 2), soft);
-    return {stem,
-            vowels.o,
-            vowels.i,
-            soft ? "яя" : "ая",
-            soft ? "юю" : "ую",
-            std::string(vowels.o) + "е",
+    return {std::string(stem),          vowels.o,           vowels.i,
+            soft ? "яя" : "ая",         soft ? "юю" : "ую", std::string(vowels.o) + "е",
             std::string(vowels.i) + "е"};
 }
 
-// третий keeps a soft sign before its endings and has short nominatives: третья, третье, третьи.
-Paradigm thirdParadigm() {
-    return {"треть", "е", "и", "я", "ю", "е", "и"};
+// третий and the possessive adjectives of animals and people in -ий put a soft sign before
+// their endings and have short nominatives: третья, третье, третьи; волчья, волчьего.
+// Adjectives of the same look that decline regularly (горячий, лежачий, синий) are not listed.
+constexpr std::array<std::string_view, 41> softSignAdjectives{
+    "третий",    "божий",     "вражий",  "бабий",     "вдовий",    "девичий",  "человечий",
+    "казачий",   "ребячий",   "волчий",  "лисий",     "рыбий",     "птичий",   "медвежий",
+    "собачий",   "кошачий",   "коровий", "бычий",     "овечий",    "козий",    "заячий",
+    "телячий",   "поросячий", "щенячий", "лягушачий", "верблюжий", "лебяжий",  "олений",
+    "тюлений",   "бараний",   "кабаний", "соболий",   "вороний",   "барсучий", "беличий",
+    "черепаший", "паучий",    "рачий",   "тараканий", "сорочий",   "куний"};
+
+bool takesSoftSign(std::string_view word) {
+    return std::ranges::any_of(softSignAdjectives, [word](std::string_view listed) {
+        return text::equalsIgnoringCase(word, listed);
+    });
+}
+
+Paradigm softSignParadigm(std::string_view word) {
+    return {std::string(text::dropLast(word, 2)) + "ь", "е", "и", "я", "ю", "е", "и"};
 }
 
 Paradigm paradigmOf(std::string_view word) {
-    return text::equalsIgnoringCase(word, "третий") ? thirdParadigm() : regularParadigm(word);
+    return takesSoftSign(word) ? softSignParadigm(word) : regularParadigm(word);
 }
 
 std::string pluralEnding(const Paradigm& p, GrammaticalCase grammaticalCase) {
@@ -141,7 +158,17 @@ std::string declineQuizAdjective(std::string_view word, std::string_view label) 
         return std::string(word);
     }
     const Paradigm paradigm = paradigmOf(word);
-    return std::string(paradigm.stem) + ending(paradigm, *parsed);
+    return paradigm.stem + ending(paradigm, *parsed);
+}
+
+AcceptedAnswers adjectiveAnswers(std::string_view word, std::string_view label) {
+    const std::optional<DeclensionLabel> parsed = parseDeclensionLabel(label);
+    if (!parsed) {
+        return {};
+    }
+    return declinedWordAnswers(*parsed, [word](DeclensionLabel form) {
+        return declineQuizAdjective(word, labelText(form));
+    });
 }
 
 } // namespace lexibor::words

@@ -14,30 +14,41 @@ namespace {
 
 constexpr std::size_t maxDigits = 15;
 constexpr double firstTooLarge = 1e15;
-constexpr std::string_view zeroWord = "ноль";
 
-// A scale word in its four shapes: after 1, with the count two built in, after 3 or 4, and after
-// 0, 5..9 or a teen.
+// A scale word (тысяча, миллион …) in its three shapes: after a count ending in 1, after one
+// ending in 2, 3 or 4, and after any other count (0, 5..9, a teen).
 struct ScaleWords {
     std::string_view afterOne;
-    std::string_view forTwo;
     std::string_view afterFew;
     std::string_view many;
 };
 
-// The words of one case. An entry that ends a word carries the blank that follows it; the words
-// for 2 to 9 carry none, because they also begin compounds (пять + десят, три + ста).
+// The words of one case. The words for 2 to 9 also begin the tens and hundreds that are one word
+// (пять + десят, три + ста, пяти + сот).
 struct CaseWords {
-    std::array<std::string_view, 10> units; // by digit, 2..9
+    std::array<std::string_view, 4> one;    // by gender: masculine, feminine, neuter, plural
+    std::array<std::string_view, 10> units; // by digit, 2..9; два for the masculine and neuter
+    std::string_view feminineTwo;
     std::array<std::string_view, 10> teens; // 10..19, by the units digit
     std::array<std::string_view, 10> tens;  // 20, 30, 40 and 90, by the tens digit
     std::string_view tensSuffix;            // after the units word for 50..80
     std::string_view hundred;
     std::string_view twoHundred;
-    std::string_view hundredsSuffixFew;  // after the units word for 300 and 400
-    std::string_view hundredsSuffixMany; // after the units word for 500..900
-    std::array<ScaleWords, 4> scales;    // thousand, million, billion, trillion
+    std::string_view hundredsSuffixFew;   // after the units word for 300 and 400
+    std::string_view hundredsSuffixMany;  // after the units word for 500..900
+    std::array<ScaleWords, 4> scales;     // thousand, million, billion, trillion
+    std::array<std::string_view, 2> zero; // ноль, and нуль, which is as right
 };
+
+constexpr std::array<std::string_view, 10> nominativeUnits{
+    "", "", "два", "три", "четыре", "пять", "шесть", "семь", "восемь", "девять"};
+
+constexpr std::array<std::string_view, 10> nominativeTeens{
+    "десять",     "одиннадцать", "двенадцать", "тринадцать",   "четырнадцать",
+    "пятнадцать", "шестнадцать", "семнадцать", "восемнадцать", "девятнадцать"};
+
+constexpr std::array<std::string_view, 10> nominativeTens{
+    "", "", "двадцать", "тридцать", "сорок", "", "", "", "", "девяносто"};
 
 constexpr std::array<std::string_view, 10>
 obliqueUnits(std::string_view two, std::string_view three, std::string_view four) {
@@ -45,292 +56,342 @@ obliqueUnits(std::string_view two, std::string_view three, std::string_view four
 }
 
 constexpr std::array<std::string_view, 10> obliqueTeens{
-    "десяти ",     "одиннадцати ", "двенадцати ", "тринадцати ",   "четырнадцати ",
-    "пятнадцати ", "шестнадцати ", "семнадцати ", "восемнадцати ", "девятнадцати "};
+    "десяти",     "одиннадцати", "двенадцати", "тринадцати",   "четырнадцати",
+    "пятнадцати", "шестнадцати", "семнадцати", "восемнадцати", "девятнадцати"};
 
-constexpr std::array<std::string_view, 10> obliqueTens{
-    "", "", "двадцати ", "тридцати ", "сорока ", "", "", "", "", "девяноста "};
+constexpr std::array<std::string_view, 10> obliqueTens{"", "", "двадцати", "тридцати", "сорока",
+                                                       "", "", "",         "",         "девяноста"};
 
 constexpr CaseWords nominativeWords{
-    {"", "", "два", "три", "четыре", "пять", "шесть", "семь", "восемь", "девять"},
-    {"десять ", "одиннадцать ", "двенадцать ", "тринадцать ", "четырнадцать ", "пятнадцать ",
-     "шестнадцать ", "семнадцать ", "восемнадцать ", "девятнадцать "},
-    {"", "", "двадцать ", "тридцать ", "сорок ", "", "", "", "", "девяносто "},
-    "десят ",
-    "сто ",
-    "двести ",
-    "ста ",
-    "сот ",
-    {{{"тысяча ", "две тысячи ", "тысячи ", "тысяч "},
-      {"миллион ", "два миллиона ", "миллиона ", "миллионов "},
-      {"миллиард ", "два миллиарда ", "миллиарда ", "миллиардов "},
-      {"триллион ", "два триллиона ", "триллиона ", "триллионов "}}},
+    {"один", "одна", "одно", "одни"},
+    nominativeUnits,
+    "две",
+    nominativeTeens,
+    nominativeTens,
+    "десят",
+    "сто",
+    "двести",
+    "ста",
+    "сот",
+    {{{"тысяча", "тысячи", "тысяч"},
+      {"миллион", "миллиона", "миллионов"},
+      {"миллиард", "миллиарда", "миллиардов"},
+      {"триллион", "триллиона", "триллионов"}}},
+    {"ноль", "нуль"},
 };
 
-constexpr CaseWords instrumentalWords{
-    {"", "", "двумя", "тремя", "четырьмя", "пятью", "шестью", "семью", "восьмью", "девятью"},
-    {"десятью ", "одиннадцатью ", "двенадцатью ", "тринадцатью ", "четырнадцатью ", "пятнадцатью ",
-     "шестнадцатью ", "семнадцатью ", "восемнадцатью ", "девятнадцатью "},
-    {"", "", "двадцатью ", "тридцатью ", "сорока ", "", "", "", "", "девяноста "},
-    "десятью ",
-    "ста ",
-    "двумястами ",
-    "стами ",
-    "стами ",
-    {{{"тысячей ", "двумя тысячами ", "тысячами ", "тысячами "},
-      {"миллионом ", "двумя миллионами ", "миллионами ", "миллионами "},
-      {"миллиардом ", "двумя миллиардами ", "миллиардами ", "миллиардами "},
-      {"триллионом ", "двумя триллионами ", "триллионами ", "триллионами "}}},
+// The accusative is the nominative but for the feminine one (одну) and тысяча (тысячу).
+constexpr CaseWords accusativeWords{
+    {"один", "одну", "одно", "одни"},
+    nominativeUnits,
+    "две",
+    nominativeTeens,
+    nominativeTens,
+    "десят",
+    "сто",
+    "двести",
+    "ста",
+    "сот",
+    {{{"тысячу", "тысячи", "тысяч"},
+      {"миллион", "миллиона", "миллионов"},
+      {"миллиард", "миллиарда", "миллиардов"},
+      {"триллион", "триллиона", "триллионов"}}},
+    {"ноль", "нуль"},
 };
 
 constexpr CaseWords dativeWords{
+    {"одному", "одной", "одному", "одним"},
     obliqueUnits("двум", "трём", "четырём"),
+    "двум",
     obliqueTeens,
     obliqueTens,
-    "десяти ",
-    "ста ",
-    "двумстам ",
-    "стам ",
-    "стам ",
-    {{{"тысяче ", "двум тысячам ", "тысячам ", "тысячам "},
-      {"миллиону ", "двум миллионам ", "миллионам ", "миллионам "},
-      {"миллиарду ", "двум миллиардам ", "миллиардам ", "миллиардам "},
-      {"триллиону ", "двум триллионам ", "триллионам ", "триллионам "}}},
+    "десяти",
+    "ста",
+    "двумстам",
+    "стам",
+    "стам",
+    {{{"тысяче", "тысячам", "тысячам"},
+      {"миллиону", "миллионам", "миллионам"},
+      {"миллиарду", "миллиардам", "миллиардам"},
+      {"триллиону", "триллионам", "триллионам"}}},
+    {"нолю", "нулю"},
 };
 
 constexpr CaseWords genitiveWords{
+    {"одного", "одной", "одного", "одних"},
     obliqueUnits("двух", "трёх", "четырёх"),
+    "двух",
     obliqueTeens,
     obliqueTens,
-    "десяти ",
-    "ста ",
-    "двухсот ",
-    "сот ",
-    "сот ",
-    {{{"тысячи ", "двух тысяч ", "тысяч ", "тысяч "},
-      {"миллиона ", "двух миллионов ", "миллионов ", "миллионов "},
-      {"миллиарда ", "двух миллиардов ", "миллиардов ", "миллиардов "},
-      {"триллиона ", "двух триллионов ", "триллионов ", "триллионов "}}},
+    "десяти",
+    "ста",
+    "двухсот",
+    "сот",
+    "сот",
+    {{{"тысячи", "тысяч", "тысяч"},
+      {"миллиона", "миллионов", "миллионов"},
+      {"миллиарда", "миллиардов", "миллиардов"},
+      {"триллиона", "триллионов", "триллионов"}}},
+    {"ноля", "нуля"},
 };
 
 constexpr CaseWords prepositionalWords{
+    {"одном", "одной", "одном", "одних"},
     obliqueUnits("двух", "трёх", "четырёх"),
+    "двух",
     obliqueTeens,
     obliqueTens,
-    "десяти ",
-    "ста ",
-    "двухстах ",
-    "стах ",
-    "стах ",
-    {{{"тысяче ", "двух тысячах ", "тысячах ", "тысячах "},
-      {"миллионе ", "двух миллионах ", "миллионах ", "миллионах "},
-      {"миллиарде ", "двух миллиардах ", "миллиардах ", "миллиардах "},
-      {"триллионе ", "двух триллионах ", "триллионах ", "триллионах "}}},
+    "десяти",
+    "ста",
+    "двухстах",
+    "стах",
+    "стах",
+    {{{"тысяче", "тысячах", "тысячах"},
+      {"миллионе", "миллионах", "миллионах"},
+      {"миллиарде", "миллиардах", "миллиардах"},
+      {"триллионе", "триллионах", "триллионах"}}},
+    {"ноле", "нуле"},
 };
 
-enum class CaseSet { Nominative, Instrumental, Dative, Genitive, Prepositional };
+// восьмью is written here for 8 and in 80 and 800; восемью is as right (see eightSpelledAlike).
+constexpr CaseWords instrumentalWords{
+    {"одним", "одной", "одним", "одними"},
+    {"", "", "двумя", "тремя", "четырьмя", "пятью", "шестью", "семью", "восьмью", "девятью"},
+    "двумя",
+    {"десятью", "одиннадцатью", "двенадцатью", "тринадцатью", "четырнадцатью", "пятнадцатью",
+     "шестнадцатью", "семнадцатью", "восемнадцатью", "девятнадцатью"},
+    {"", "", "двадцатью", "тридцатью", "сорока", "", "", "", "", "девяноста"},
+    "десятью",
+    "ста",
+    "двумястами",
+    "стами",
+    "стами",
+    {{{"тысячей", "тысячами", "тысячами"},
+      {"миллионом", "миллионами", "миллионами"},
+      {"миллиардом", "миллиардами", "миллиардами"},
+      {"триллионом", "триллионами", "триллионами"}}},
+    {"нолём", "нулём"},
+};
 
-// The accusative shares the nominative's words, and a label that names no case counts as
-// prepositional.
-CaseSet caseSetOf(const MentionedWords& mentioned) {
-    if (mentioned.nominative || mentioned.accusative) {
-        return CaseSet::Nominative;
-    }
-    if (mentioned.instrumental) {
-        return CaseSet::Instrumental;
-    }
-    if (mentioned.dative) {
-        return CaseSet::Dative;
-    }
-    return mentioned.genitive ? CaseSet::Genitive : CaseSet::Prepositional;
-}
-
-const CaseWords& caseWords(CaseSet set) {
-    switch (set) {
-    case CaseSet::Nominative:
+const CaseWords& caseWords(GrammaticalCase grammaticalCase) {
+    switch (grammaticalCase) {
+    case GrammaticalCase::Nominative:
         return nominativeWords;
-    case CaseSet::Instrumental:
-        return instrumentalWords;
-    case CaseSet::Dative:
+    case GrammaticalCase::Accusative:
+        return accusativeWords;
+    case GrammaticalCase::Dative:
         return dativeWords;
-    case CaseSet::Genitive:
+    case GrammaticalCase::Genitive:
         return genitiveWords;
-    case CaseSet::Prepositional:
-        return prepositionalWords;
+    case GrammaticalCase::Instrumental:
+        return instrumentalWords;
+    case GrammaticalCase::Prepositional:
+        break;
     }
     return prepositionalWords;
 }
 
-bool labelIs(std::string_view label, Gender gender, GrammaticalCase grammaticalCase) {
-    return parseDeclensionLabel(label) == DeclensionLabel{gender, grammaticalCase};
+// The case and gender of a label. A text that is not one of the 24 labels is read by the words
+// it mentions: a text naming no case counts as prepositional, and one naming no gender as plural
+// in the nominative and accusative and as masculine in the other cases.
+DeclensionLabel readLabel(std::string_view label) {
+    if (const std::optional<DeclensionLabel> parsed = parseDeclensionLabel(label)) {
+        return *parsed;
+    }
+    const MentionedWords m = mentionedWords(label);
+    const GrammaticalCase grammaticalCase = m.nominative     ? GrammaticalCase::Nominative
+                                            : m.accusative   ? GrammaticalCase::Accusative
+                                            : m.instrumental ? GrammaticalCase::Instrumental
+                                            : m.dative       ? GrammaticalCase::Dative
+                                            : m.genitive     ? GrammaticalCase::Genitive
+                                                             : GrammaticalCase::Prepositional;
+    const bool nominative = grammaticalCase == GrammaticalCase::Nominative ||
+                            grammaticalCase == GrammaticalCase::Accusative;
+    const Gender gender = m.masculine              ? Gender::Masculine
+                          : m.feminine             ? Gender::Feminine
+                          : m.neuter               ? Gender::Neuter
+                          : m.plural || nominative ? Gender::Plural
+                                                   : Gender::Masculine;
+    return {gender, grammaticalCase};
 }
 
-std::string_view nominativeOne(const MentionedWords& mentioned, std::string_view label) {
-    if (mentioned.masculine) {
-        return "один";
+// A word with the other spellings that are as right: одною beside одной and тысячью beside
+// тысячей in the instrumental.
+WordSpellings spellingsOf(std::string word, GrammaticalCase grammaticalCase) {
+    WordSpellings spellings{word};
+    if (grammaticalCase == GrammaticalCase::Instrumental) {
+        if (word == "одной") {
+            spellings.emplace_back("одною");
+        } else if (word == "тысячей") {
+            spellings.emplace_back("тысячью");
+        }
     }
-    if (mentioned.feminine) {
-        return labelIs(label, Gender::Feminine, GrammaticalCase::Accusative) ? "одну" : "одна";
-    }
-    return mentioned.neuter ? "одно" : "одни";
+    return spellings;
 }
 
-std::string_view instrumentalOne(const MentionedWords& mentioned) {
-    if (mentioned.feminine) {
-        return "одной";
-    }
-    return mentioned.plural ? "одними" : "одним";
-}
-
-std::string_view obliqueOne(CaseSet set, const MentionedWords& mentioned, std::string_view label) {
-    if (mentioned.feminine) {
-        return "одной";
-    }
-    if (mentioned.plural) {
-        return labelIs(label, Gender::Plural, GrammaticalCase::Dative) ? "одним" : "одних";
-    }
-    switch (set) {
-    case CaseSet::Dative:
-        return "одному";
-    case CaseSet::Genitive:
-        return "одного";
-    default:
-        return "одном";
-    }
-}
-
-// What a label decides: the case's words, and the words for a final 1 and 2, the numerals that
-// agree in gender (две and два in the nominative, the same for every gender otherwise).
-struct LabelReading {
-    const CaseWords& words;
-    std::string_view one;
-    std::string_view two;
-};
-
-LabelReading readLabel(std::string_view label) {
-    const MentionedWords mentioned = mentionedWords(label);
-    const CaseSet set = caseSetOf(mentioned);
-    const CaseWords& words = caseWords(set);
-    switch (set) {
-    case CaseSet::Nominative:
-        return {words, nominativeOne(mentioned, label),
-                mentioned.feminine ? "две" : words.units[2]};
-    case CaseSet::Instrumental:
-        return {words, instrumentalOne(mentioned), words.units[2]};
-    default:
-        return {words, obliqueOne(set, mentioned, label), words.units[2]};
-    }
-}
-
-// Writes the words of a number digit by digit. Each digit's words depend only on the digits of its
-// own three-digit group, so they can be written from the first digit to the last. Every piece
-// ends in one blank, which keeps the words apart.
-class NumberWords {
+// Writes a number as words, three-digit group by group from the highest. A group's count agrees
+// with its scale word (одна тысяча, один миллион); the last group's with the label's gender.
+class NumberWriter {
   public:
-    explicit NumberWords(const LabelReading& reading)
-        : words_(reading.words), one_(reading.one), two_(reading.two) {}
+    explicit NumberWriter(DeclensionLabel label)
+        : words_(caseWords(label.grammaticalCase)), case_(label.grammaticalCase),
+          gender_(label.gender) {}
 
-    std::string write(std::string_view digits) {
-        text_.reserve(expectedLength);
-        for (std::size_t index = 0; index < digits.size(); ++index) {
-            const std::size_t place = digits.size() - 1 - index; // 0 = units
-            const int digit = digits[index] - '0';
-            const std::size_t group = place / 3;
-            if (place % 3 == 2) {
-                addHundreds(digit);
-            } else if (place % 3 == 1) {
-                addTens(digit); // a 1 here makes a teen with the units digit
-            } else if (index > 0 && digits[index - 1] == '1') {
-                addTeen(digit, group);
-            } else if (group == 0) {
-                addUnits(digit);
+    std::vector<WordSpellings> write(std::string_view digits) {
+        if (digits == "0") {
+            return {{std::string(words_.zero[0]), std::string(words_.zero[1])}};
+        }
+        const std::size_t groups = (digits.size() + 2) / 3;
+        for (std::size_t group = groups; group-- > 0;) {
+            const int count = groupValue(digits, group);
+            if (count == 0) {
+                continue;
+            }
+            if (group == 0) {
+                addCount(count, gender_, digits.size() == 1);
+            } else if (count == 1) {
+                addLoneScaleWord(group);
             } else {
-                addScale(digit, group, groupHasHundredsOrTens(digits, index));
+                addCount(count, scaleGender(group), false);
+                add(scaleWord(group, count));
             }
         }
-        return std::move(text_);
+        return std::move(written_);
     }
 
   private:
-    // Long enough for most numbers of up to nine digits.
-    static constexpr std::size_t expectedLength = 160;
+    static int groupValue(std::string_view digits, std::size_t group) {
+        const std::size_t end = digits.size() - 3 * group;
+        const std::size_t start = end >= 3 ? end - 3 : 0;
+        int value = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            value = value * 10 + (digits[i] - '0');
+        }
+        return value;
+    }
 
-    void add(std::string_view first, std::string_view second = {}, std::string_view third = {}) {
-        for (const std::string_view part : {first, second, third}) {
-            if (!part.empty()) {
-                text_.append(part);
-            }
+    // тысяча is feminine; миллион, миллиард and триллион are masculine.
+    static Gender scaleGender(std::size_t group) {
+        return group == 1 ? Gender::Feminine : Gender::Masculine;
+    }
+
+    void add(std::string word) { written_.push_back(spellingsOf(std::move(word), case_)); }
+
+    void addCount(int count, Gender gender, bool wholeNumber) {
+        const int hundreds = count / 100;
+        const int rest = count % 100;
+        if (hundreds > 0) {
+            add(hundredsWord(hundreds));
+        }
+        if (rest >= 10 && rest <= 19) {
+            add(std::string(words_.teens[static_cast<std::size_t>(rest - 10)]));
+            return;
+        }
+        if (rest / 10 > 0) {
+            add(tensWord(rest / 10));
+        }
+        if (rest % 10 > 0) {
+            addUnits(rest % 10, gender, wholeNumber);
         }
     }
 
-    void addHundreds(int digit) {
+    // An accusative label does not say whether the noun is animate: the animate accusative of a
+    // final один or одни (одного, одних) and of a lone 2, 3 or 4 (двух …) is as right.
+    void addUnits(int digit, Gender gender, bool wholeNumber) {
+        add(unitWord(digit, gender));
+        if (case_ != GrammaticalCase::Accusative) {
+            return;
+        }
+        const bool animateOne =
+            digit == 1 && (gender == Gender::Masculine || gender == Gender::Plural);
+        const bool animateFew = wholeNumber && digit >= 2 && digit <= 4;
+        if (animateOne || animateFew) {
+            const CaseWords& genitive = caseWords(GrammaticalCase::Genitive);
+            written_.back().emplace_back(animateOne
+                                             ? genitive.one[static_cast<std::size_t>(gender)]
+                                             : genitive.units[static_cast<std::size_t>(digit)]);
+        }
+    }
+
+    std::string unitWord(int digit, Gender gender) const {
         if (digit == 1) {
-            add(words_.hundred);
-        } else if (digit == 2) {
-            add(words_.twoHundred);
-        } else if (digit == 3 || digit == 4) {
-            add(words_.units[digit], words_.hundredsSuffixFew);
-        } else if (digit >= 5) {
-            add(words_.units[digit], words_.hundredsSuffixMany);
+            return std::string(words_.one[static_cast<std::size_t>(gender)]);
         }
+        if (digit == 2 && gender == Gender::Feminine) {
+            return std::string(words_.feminineTwo);
+        }
+        return std::string(words_.units[static_cast<std::size_t>(digit)]);
     }
 
-    void addTens(int digit) {
+    std::string tensWord(int digit) const {
         if (digit >= 5 && digit <= 8) {
-            add(words_.units[digit], words_.tensSuffix);
-        } else {
-            add(words_.tens[digit]);
+            return std::string(words_.units[static_cast<std::size_t>(digit)]) +
+                   std::string(words_.tensSuffix);
         }
+        return std::string(words_.tens[static_cast<std::size_t>(digit)]);
     }
 
-    void addTeen(int digit, std::size_t group) {
-        add(words_.teens[digit], group == 0 ? std::string_view{} : scale(group).many);
-    }
-
-    void addUnits(int digit) {
+    std::string hundredsWord(int digit) const {
         if (digit == 1) {
-            add(one_, " ");
-        } else if (digit == 2) {
-            add(two_, " ");
-        } else if (digit >= 3) {
-            add(words_.units[digit], " ");
+            return std::string(words_.hundred);
         }
-    }
-
-    // The units digit of a higher group, with the group's scale word. A lone 1 gives the scale
-    // word alone, and a group of three zeros gives nothing.
-    void addScale(int digit, std::size_t group, bool hasHundredsOrTens) {
-        const ScaleWords& words = scale(group);
-        if (digit == 0) {
-            add(hasHundredsOrTens ? words.many : std::string_view{});
-        } else if (digit == 1) {
-            add(words.afterOne);
-        } else if (digit == 2) {
-            add(words.forTwo);
-        } else {
-            add(words_.units[digit], " ", digit <= 4 ? words.afterFew : words.many);
+        if (digit == 2) {
+            return std::string(words_.twoHundred);
         }
+        const std::string_view suffix =
+            digit <= 4 ? words_.hundredsSuffixFew : words_.hundredsSuffixMany;
+        return std::string(words_.units[static_cast<std::size_t>(digit)]) + std::string(suffix);
     }
 
-    static bool groupHasHundredsOrTens(std::string_view digits, std::size_t unitsIndex) {
-        const std::size_t groupStart = unitsIndex >= 2 ? unitsIndex - 2 : 0;
-        const std::string_view higher = digits.substr(groupStart, unitsIndex - groupStart);
-        return higher.find_first_not_of('0') != std::string_view::npos;
+    std::string scaleWord(std::size_t group, int count) const {
+        const ScaleWords& scale = words_.scales[group - 1];
+        const int lastTwo = count % 100;
+        const int last = count % 10;
+        if (lastTwo >= 11 && lastTwo <= 19) {
+            return std::string(scale.many);
+        }
+        if (last == 1) {
+            return std::string(scale.afterOne);
+        }
+        return std::string(last >= 2 && last <= 4 ? scale.afterFew : scale.many);
     }
 
-    const ScaleWords& scale(std::size_t group) const { return words_.scales[group - 1]; }
+    // A count of exactly one before a scale word is usually left out (тысяча, миллион); said, as
+    // in одна тысяча or один миллион, it is as right.
+    void addLoneScaleWord(std::size_t group) {
+        const WordSpellings bare = spellingsOf(scaleWord(group, 1), case_);
+        WordSpellings spellings = bare;
+        for (std::string& counted :
+             joinSpellings(spellingsOf(unitWord(1, scaleGender(group)), case_), bare)) {
+            spellings.push_back(std::move(counted));
+        }
+        written_.push_back(std::move(spellings));
+    }
 
     const CaseWords& words_;
-    std::string_view one_;
-    std::string_view two_;
-    std::string text_;
+    GrammaticalCase case_;
+    Gender gender_;
+    std::vector<WordSpellings> written_;
 };
 
-void trimInPlace(std::string& words) {
-    const std::string_view trimmed = text::trim(words);
-    const auto start = static_cast<std::size_t>(trimmed.data() - words.data());
-    words.erase(start + trimmed.size());
-    words.erase(0, start);
+// The instrumental of eight is восьмью or восемью, alone and in восьмьюдесятью and восьмьюстами;
+// an answer writes it one way throughout.
+void addEightSpelledAlike(AcceptedAnswers& answers) {
+    static constexpr std::string_view usual = "восьмью";
+    static constexpr std::string_view other = "восемью";
+    const std::size_t count = answers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string answer = answers[i];
+        bool changed = false;
+        for (std::size_t at = answer.find(usual); at != std::string::npos;
+             at = answer.find(usual, at)) {
+            answer.replace(at, usual.size(), other);
+            changed = true;
+        }
+        if (changed) {
+            addAnswer(answers, std::move(answer));
+        }
+    }
 }
 
 } // namespace
@@ -350,14 +411,19 @@ std::optional<std::string> normaliseNumber(std::string_view text) {
     return std::string(digits.data(), written.ptr);
 }
 
-std::string numToText(std::string_view number, std::string_view label) {
+AcceptedAnswers cardinalAnswers(std::string_view number, std::string_view label) {
     const std::optional<std::string> digits = normaliseNumber(number);
     if (!digits) {
         return {};
     }
-    std::string words = NumberWords(readLabel(label)).write(*digits);
-    trimInPlace(words);
-    return words.empty() ? std::string(zeroWord) : words;
+    AcceptedAnswers answers = everySpelling(NumberWriter(readLabel(label)).write(*digits));
+    addEightSpelledAlike(answers);
+    return answers;
+}
+
+std::string numToText(std::string_view number, std::string_view label) {
+    AcceptedAnswers answers = cardinalAnswers(number, label);
+    return answers.empty() ? std::string() : std::move(answers.front());
 }
 
 } // namespace lexibor::words

@@ -2,112 +2,164 @@
 
 #include "quiz/words/adjective_declension.h"
 #include "quiz/words/numerals.h"
-#include "text/letters.h"
 
 #include <array>
-#include <utility>
+#include <charconv>
+#include <cstdint>
 
 namespace lexibor::words {
 namespace {
 
-// The number split before its last non-zero digit (or before a teen that ends it): the leading
-// digits with zeros in place of the tail, and the tail, whose words become the ordinal.
+// The ordinals that end a number's words: 1 to 19, the tens and the hundreds.
+constexpr std::array<std::string_view, 20> smallOrdinals{"",
+                                                         "первый",
+                                                         "второй",
+                                                         "третий",
+                                                         "четвёртый",
+                                                         "пятый",
+                                                         "шестой",
+                                                         "седьмой",
+                                                         "восьмой",
+                                                         "девятый",
+                                                         "десятый",
+                                                         "одиннадцатый",
+                                                         "двенадцатый",
+                                                         "тринадцатый",
+                                                         "четырнадцатый",
+                                                         "пятнадцатый",
+                                                         "шестнадцатый",
+                                                         "семнадцатый",
+                                                         "восемнадцатый",
+                                                         "девятнадцатый"};
+
+constexpr std::array<std::string_view, 10> tensOrdinals{"",
+                                                        "",
+                                                        "двадцатый",
+                                                        "тридцатый",
+                                                        "сороковой",
+                                                        "пятидесятый",
+                                                        "шестидесятый",
+                                                        "семидесятый",
+                                                        "восьмидесятый",
+                                                        "девяностый"};
+
+constexpr std::array<std::string_view, 10> hundredsOrdinals{
+    "",          "сотый",      "двухсотый", "трёхсотый",   "четырёхсотый",
+    "пятисотый", "шестисотый", "семисотый", "восьмисотый", "девятисотый"};
+
+constexpr std::array<std::string_view, 5> scaleOrdinals{"", "тысячный", "миллионный", "миллиардный",
+                                                        "триллионный"};
+
+// The first parts of a one-word ordinal of a round thousand or million (двадцатипятитысячный):
+// the genitive of the count, but одно for один and сто and девяносто unchanged (стотысячный,
+// девяностотысячный, двадцатиоднотысячный).
+constexpr std::array<std::string_view, 20> smallParts{
+    "",           "одно",        "двух",       "трёх",         "четырёх",
+    "пяти",       "шести",       "семи",       "восьми",       "девяти",
+    "десяти",     "одиннадцати", "двенадцати", "тринадцати",   "четырнадцати",
+    "пятнадцати", "шестнадцати", "семнадцати", "восемнадцати", "девятнадцати"};
+
+constexpr std::array<std::string_view, 10> tensParts{"",
+                                                     "",
+                                                     "двадцати",
+                                                     "тридцати",
+                                                     "сорока",
+                                                     "пятидесяти",
+                                                     "шестидесяти",
+                                                     "семидесяти",
+                                                     "восьмидесяти",
+                                                     "девяносто"};
+
+constexpr std::array<std::string_view, 10> hundredsParts{
+    "",        "сто",      "двухсот", "трёхсот",   "четырёхсот",
+    "пятисот", "шестисот", "семисот", "восьмисот", "девятисот"};
+
+std::string compoundPart(std::uint64_t count) {
+    if (count == 1) {
+        return {}; // тысячный, миллионный
+    }
+    std::string part(hundredsParts[count / 100]);
+    const std::uint64_t rest = count % 100;
+    if (rest < 20) {
+        return part.append(smallParts[rest]);
+    }
+    return part.append(tensParts[rest / 10]).append(smallParts[rest % 10]);
+}
+
+// A number cut before its last word: the leading number, written as a masculine nominative
+// cardinal, and the ordinal in the masculine nominative that follows it.
 struct OrdinalSplit {
-    std::string leading;
-    std::string tail;
+    std::uint64_t leading = 0;
+    std::string ordinal;
 };
 
-OrdinalSplit splitForOrdinal(std::string_view digits) {
-    const std::size_t last = digits.find_last_not_of('0');
-    const bool teen = last > 0 && digits[last - 1] == '1' && (digits.size() - 1 - last) % 3 == 0;
-    const std::size_t tailStart = teen ? last - 1 : last;
-    std::string leading(digits.substr(0, tailStart));
-    leading.append(digits.size() - tailStart, '0');
-    return {std::move(leading), std::string(digits.substr(tailStart))};
+// The last word is made from the last non-zero digit and, for a teen, the 1 before it (двадцать
+// первый, сто двенадцатый, тысяча сотый); when that digit is in a higher group, from the whole
+// count of its group joined to the scale word (двадцать пять тысяч → двадцатипятитысячный).
+OrdinalSplit splitForOrdinal(std::uint64_t number) {
+    std::uint64_t scale = 1;
+    std::size_t group = 0;
+    while (number % (scale * 1000) == 0) {
+        scale *= 1000;
+        ++group;
+    }
+    const std::uint64_t count = number / scale % 1000;
+    const std::uint64_t leading = number - count * scale;
+    if (group > 0) {
+        return {leading, compoundPart(count) + std::string(scaleOrdinals[group])};
+    }
+    const std::uint64_t rest = count % 100;
+    if (rest > 0 && rest < 20) {
+        return {number - rest, std::string(smallOrdinals[rest])};
+    }
+    if (rest % 10 > 0) {
+        return {number - rest % 10, std::string(smallOrdinals[rest % 10])};
+    }
+    if (rest > 0) {
+        return {number - rest, std::string(tensOrdinals[rest / 10])};
+    }
+    return {leading, std::string(hundredsOrdinals[count / 100])};
 }
 
-// The leading words in the masculine nominative; nothing when the leading digits are all zeros.
-std::string leadingWords(const std::string& leading) {
-    std::string words = numToText(leading, "Masculine Nominative");
-    return words == "ноль" ? std::string() : words;
-}
+struct OrdinalWords {
+    AcceptedAnswers leading; // none when the ordinal is the only word
+    AcceptedAnswers last;
+};
 
-// A round leading number and a tail of the same scale share the scale word: 25 000 is двадцать
-// (тысяч) + пяти тысяч, which becomes двадцать пятитысячный.
-void dropSharedScaleWord(std::string& leading, std::string_view tail) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> scaleWords{{
-        {" тысяч", "тысяч"},
-        {" миллионов", "миллионов"},
-        {" миллиардов", "миллиардов"},
-        {" триллионов", "триллионов"},
-    }};
-    for (const auto& [leadingEnd, tailEnd] : scaleWords) {
-        if (leading.ends_with(leadingEnd) && tail.ends_with(tailEnd)) {
-            leading.resize(leading.size() - leadingEnd.size());
-        }
+OrdinalWords ordinalWords(std::string_view number, std::string_view label) {
+    const std::optional<std::string> digits = normaliseNumber(number);
+    std::uint64_t value = 0;
+    if (!digits ||
+        std::from_chars(digits->data(), digits->data() + digits->size(), value).ec != std::errc{} ||
+        value == 0) {
+        return {};
     }
-}
-
-// Genitive cardinals whose ordinal is not made by the regular rules.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> irregularOrdinals{{
-    {"одного", "первый"},
-    {"двух", "второй"},
-    {"трёх", "третий"},
-    {"четырёх", "четвертый"},
-    {"шести", "шестой"},
-    {"семи", "седьмой"},
-    {"восьми", "восьмой"},
-    {"сорока", "сороковой"},
-    {"девяноста", "девяностый"},
-    {"ста", "сотый"},
-    {"тысячи", "тысячный"},
-}};
-
-std::string replaceLastLetters(std::string_view word, std::size_t count, std::string_view ending) {
-    return std::string(text::dropLast(word, count)) + std::string(ending);
-}
-
-// The masculine nominative ordinal made from the genitive of the tail's cardinal: пяти → пятый,
-// пятисот → пятисотый, пяти тысяч → пятитысячный, миллиона → миллионный. The tail is this
-// module's own lower-case text, so its endings are compared as they are.
-std::string ordinalAdjective(std::string tail) {
-    for (const auto& [cardinal, ordinal] : irregularOrdinals) {
-        if (tail == cardinal) {
-            return std::string(ordinal);
-        }
+    const OrdinalSplit split = splitForOrdinal(value);
+    OrdinalWords words;
+    if (split.leading > 0) {
+        words.leading = cardinalAnswers(std::to_string(split.leading), "Masculine Nominative");
     }
-    if (const std::size_t blank = tail.find(' '); blank != std::string::npos) {
-        tail.erase(blank, 1);
-        if (tail.ends_with("ч")) {
-            tail += "ный";
-        } else if (tail.ends_with("ов")) {
-            tail = replaceLastLetters(tail, 2, "ный");
-        }
-    }
-    if (tail.ends_with("ти")) {
-        return replaceLastLetters(tail, 1, "ый");
-    }
-    if (tail.ends_with("сот")) {
-        return tail + "ый";
-    }
-    if (tail.ends_with("а")) {
-        return replaceLastLetters(tail, 1, "ный");
-    }
-    return tail;
+    words.last = adjectiveAnswers(split.ordinal, label);
+    return words;
 }
 
 } // namespace
 
+AcceptedAnswers ordinalAnswers(std::string_view number, std::string_view label) {
+    const OrdinalWords words = ordinalWords(number, label);
+    if (words.leading.empty()) {
+        return words.last;
+    }
+    return everySpelling({words.leading, words.last});
+}
+
 std::string numToOrdinal(std::string_view number, std::string_view label) {
-    const std::optional<std::string> digits = normaliseNumber(number);
-    if (!digits || *digits == "0") {
+    const OrdinalWords words = ordinalWords(number, label);
+    if (words.last.empty()) {
         return {};
     }
-    const OrdinalSplit split = splitForOrdinal(*digits);
-    std::string leading = leadingWords(split.leading);
-    const std::string tail = numToText(split.tail, "Masculine Genitive");
-    dropSharedScaleWord(leading, tail);
-    return leading + " " + declineQuizAdjective(ordinalAdjective(tail), label);
+    return (words.leading.empty() ? std::string() : words.leading.front()) + " " +
+           words.last.front();
 }
 
 } // namespace lexibor::words

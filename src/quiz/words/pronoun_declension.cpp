@@ -136,4 +136,23 @@ std::string pronounForm(std::string_view dictionaryForm, std::string_view label)
     return std::string(dictionaryForm);
 }
 
+AcceptedAnswers pronounAnswers(std::string_view word, std::string_view label) {
+    const std::optional<DeclensionLabel> parsed = parseDeclensionLabel(label);
+    if (!parsed) {
+        AcceptedAnswers answers;
+        addAnswer(answers, pronounForm(word, label));
+        if (!answers.empty() && text::equalsIgnoringCase(label, "Instrumental")) {
+            addAnswer(answers, longInstrumental(answers.front()));
+        }
+        return answers;
+    }
+    AcceptedAnswers answers = declinedWordAnswers(
+        *parsed, [word](DeclensionLabel form) { return pronounForm(word, labelText(form)); });
+    if (text::equalsIgnoringCase(word, "сам") &&
+        *parsed == DeclensionLabel{Gender::Feminine, GrammaticalCase::Accusative}) {
+        addAnswer(answers, "самоё"); // the bookish accusative beside саму
+    }
+    return answers;
+}
+
 } // namespace lexibor::words

@@ -3,6 +3,8 @@
 // Quiz-time declension of the pronouns that change with gender and case (мой, этот, весь ...).
 // The pronoun quiz stores their dictionary forms only and makes the asked form from them.
 
+#include "quiz/words/accepted_answers.h"
+
 #include <string>
 #include <string_view>
 
@@ -26,5 +28,11 @@ std::string declinePronoun(const PronounStems& stems, std::string_view label,
 // (trimmed, lower case) for the label. какой, такой and никакой decline like adjectives; the
 // pronouns that do not change (их, её, его) and any unknown word come back unchanged.
 std::string pronounForm(std::string_view dictionaryForm, std::string_view label);
+
+// Every answer the pronoun quiz accepts, pronounForm's first. For a declension label: also the
+// animate accusative (моего, моих), the longer feminine instrumental (моею) and самоё beside
+// саму. For a label that names a case only, as the built-in pronoun table's personal pronouns
+// have, the word is the form itself: also the longer instrumental (мною, тобою, собою, ею).
+AcceptedAnswers pronounAnswers(std::string_view word, std::string_view label);
 
 } // namespace lexibor::words

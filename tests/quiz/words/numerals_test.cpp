@@ -86,7 +86,7 @@ TEST(NumToText, WritesScaleWordsByTheirCount) {
     expectWords({
         {"1000", "Masculine Nominative", "тысяча"},
         {"1000000", "Masculine Nominative", "миллион"},
-        {"21000", "Masculine Nominative", "двадцать тысяча"},
+        {"21000", "Masculine Nominative", "двадцать одна тысяча"},
         {"10000", "Masculine Nominative", "десять тысяч"},
         {"11000", "Masculine Nominative", "одиннадцать тысяч"},
         {"20000", "Masculine Nominative", "двадцать тысяч"},
@@ -123,11 +123,14 @@ TEST(NumToText, WritesFifteenDigitNumbers) {
     });
 }
 
-TEST(NumToText, SaysNolForZero) {
+TEST(NumToText, DeclinesZero) {
     expectWords({
         {"0", "Masculine Nominative", "ноль"},
-        {"000", "Plural Instrumental", "ноль"},
-        {"0", "Feminine Dative", "ноль"},
+        {"0", "Neuter Accusative", "ноль"},
+        {"0", "Feminine Genitive", "ноля"},
+        {"0", "Feminine Dative", "нолю"},
+        {"000", "Plural Instrumental", "нолём"},
+        {"0", "Masculine Prepositional", "ноле"},
     });
 }
 

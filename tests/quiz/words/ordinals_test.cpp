@@ -23,7 +23,7 @@ TEST(NumToOrdinal, TurnsTheLastWordIntoAnOrdinal) {
         {"1", "Masculine Nominative", " первый"},
         {"2", "Masculine Nominative", " второй"},
         {"3", "Masculine Nominative", " третий"},
-        {"4", "Masculine Nominative", " четвертый"},
+        {"4", "Masculine Nominative", " четвёртый"},
         {"5", "Masculine Nominative", " пятый"},
         {"6", "Masculine Nominative", " шестой"},
         {"7", "Masculine Nominative", " седьмой"},
@@ -43,10 +43,10 @@ TEST(NumToOrdinal, TurnsTheLastWordIntoAnOrdinal) {
 TEST(NumToOrdinal, JoinsScaleWordsIntoTheOrdinal) {
     expectOrdinals({
         {"12000", "Masculine Nominative", " двенадцатитысячный"},
-        {"25000", "Masculine Nominative", "двадцать пятитысячный"},
+        {"25000", "Masculine Nominative", " двадцатипятитысячный"},
         {"1000000", "Masculine Nominative", " миллионный"},
         {"2000000", "Masculine Nominative", " двухмиллионный"},
-        {"35000000", "Masculine Nominative", "тридцать пятимиллионный"},
+        {"35000000", "Masculine Nominative", " тридцатипятимиллионный"},
     });
 }
 
@@ -55,7 +55,7 @@ TEST(NumToOrdinal, DeclinesTheOrdinalForTheLabel) {
         {"21", "Feminine Genitive", "двадцать первой"},
         {"2", "Plural Instrumental", " вторыми"},
         {"1500", "Neuter Prepositional", "тысяча пятисотом"},
-        {"25000", "feminine nominative", "двадцать пятитысячная"},
+        {"25000", "feminine nominative", " двадцатипятитысячная"},
         {"3", "Feminine Nominative", " третья"},
         {"23", "Plural Genitive", "двадцать третьих"},
         {"103", "Neuter Dative", "сто третьему"},
