@@ -35,32 +35,30 @@ QString errorText(const std::exception& error) {
 ListLifecycle::ListLifecycle(MainWindow& window) : window_(window) {}
 
 QString ListLifecycle::pickFile(const QString& title) {
-    SharedState& state = window_.state();
-    state.dialogTitle = title;
+    dialogTitle_ = title;
     FileChooser& files = window_.services().files;
     const bool saving = title.startsWith('C') || title.startsWith('S');
-    state.fileName = saving ? files.chooseNew(&window_, title, state.fileName)
-                            : files.chooseExisting(&window_, title, state.fileName);
-    return state.fileName;
+    fileName_ = saving ? files.chooseNew(&window_, title, fileName_)
+                       : files.chooseExisting(&window_, title, fileName_);
+    return fileName_;
 }
 
 QString ListLifecycle::chooseListFile(const QString& title) {
-    SharedState& state = window_.state();
     const QString path = pickFile(title);
     if (path.isEmpty()) {
         return {};
     }
     const bool saving = title.startsWith('C') || title.startsWith('S');
     if (saving && QFileInfo::exists(path) && !confirmOverwrite(path)) {
-        state.fileName.clear();
+        fileName_.clear();
         return {};
     }
     if (title.startsWith('C') && !buildList(path)) {
-        state.fileName.clear();
+        fileName_.clear();
         return {};
     }
     if (title != saveAsTitle && !verifyList(title, path)) {
-        state.fileName.clear();
+        fileName_.clear();
         return {};
     }
     return path;
@@ -75,9 +73,6 @@ bool ListLifecycle::confirmOverwrite(const QString&) {
 }
 
 bool ListLifecycle::buildList(const QString& path) {
-    SharedState& state = window_.state();
-    state.quizType = "Create";
-    bool built = true;
     try {
         // The new list is built beside the old file and replaces it only when complete.
         ProgressWindow::run(
@@ -85,10 +80,9 @@ bool ListLifecycle::buildList(const QString& path) {
             [&](const store::Progress& progress) { store::buildNewList(toPath(path), progress); });
     } catch (const std::exception& error) {
         reportFailure(createTitle, path + " could not be created: " + errorText(error));
-        built = false;
+        return false;
     }
-    state.quizType.clear();
-    return built;
+    return true;
 }
 
 bool ListLifecycle::verifyList(const QString& title, const QString& path) {
@@ -109,17 +103,16 @@ bool ListLifecycle::verifyList(const QString& title, const QString& path) {
 }
 
 bool ListLifecycle::listOpened(const QString& path, bool hideEditor) {
-    SharedState& state = window_.state();
+    ListSession& session = window_.session();
     try {
-        state.list = std::make_unique<store::OpenList>(toPath(path));
+        session.open(std::make_unique<store::OpenList>(toPath(path)), listNameOf(path));
     } catch (const std::exception& error) {
         reportFailure(loadTitle, path + " could not be opened: " + errorText(error));
         return false;
     }
     rememberOpenedList(window_.services().settings, path);
     refreshRecentFiles();
-    state.listName = listNameOf(path);
-    window_.setWindowTitle("Lexibor's Vocabulary Builder - " + state.listName);
+    window_.setWindowTitle("Lexibor's Vocabulary Builder - " + session.name());
     setOpenCommands();
     window_.takeOpenCommandState();
     if (!hideEditor) {
@@ -154,21 +147,20 @@ void ListLifecycle::openList() {
 }
 
 void ListLifecycle::saveAs() {
-    SharedState& state = window_.state();
+    ListSession& session = window_.session();
     const QString target = chooseListFile(saveAsTitle);
     if (target.isEmpty()) {
         return;
     }
-    const QString source = QString::fromStdString(state.list->path().string());
+    const QString source = QString::fromStdString(session.list().path().string());
     window_.storePendingEdits();
     try {
-        state.list->save();
+        session.save();
     } catch (const std::exception&) {
         // A failed commit leaves the changes pending; the copy takes what is saved.
     }
     window_.closeListWindows();
-    state.list.reset();
-    state.changed = false;
+    session.close();
     try {
         const BusyCursor busy;
         store::compactList(toPath(source), toPath(target));
@@ -197,48 +189,44 @@ void ListLifecycle::repair() {
 }
 
 void ListLifecycle::merge() {
-    SharedState& state = window_.state();
-    const QString title = "Merge " + state.listName + " With Another Vocabulary List";
+    ListSession& session = window_.session();
+    const QString title = "Merge " + session.name() + " With Another Vocabulary List";
     const QString path = pickFile(title);
     if (path.isEmpty()) {
         return;
     }
     std::error_code ignored;
-    if (std::filesystem::equivalent(toPath(path), state.list->path(), ignored)) {
+    if (std::filesystem::equivalent(toPath(path), session.list().path(), ignored)) {
         reportFailure(title, "A list cannot be merged into itself.");
         return;
     }
     if (!verifyList(title, path)) {
         return;
     }
-    state.quizType = path;
     try {
         ProgressWindow::run(
             ProgressWindow::Work::Merge, &window_,
-            [&](const store::Progress& progress) { state.list->merge(toPath(path), progress); });
+            [&](const store::Progress& progress) { session.list().merge(toPath(path), progress); });
     } catch (const std::exception& error) {
-        state.quizType.clear();
         reportFailure(title, path + " could not be merged: " + errorText(error));
         return;
     }
-    state.quizType.clear();
     window_.showListEditor();
-    state.changed = false;
-    window_.notices().show(Notice{title, path + " has been merged into " + state.listName + ".",
+    session.markSaved(); // the merge committed the list's changes with the merged words
+    window_.notices().show(Notice{title, path + " has been merged into " + session.name() + ".",
                                   NoticeIcon::Information, "merge", 0});
 }
 
 void ListLifecycle::openRecentFile(int index) {
     const BusyCursor busy;
-    SharedState& state = window_.state();
-    state.fileName = recentList(window_.services().settings, index);
-    if (!QFileInfo::exists(state.fileName)) {
-        window_.notices().show(Notice{loadTitle, state.fileName + " no longer exists.",
+    fileName_ = recentList(window_.services().settings, index);
+    if (!QFileInfo::exists(fileName_)) {
+        window_.notices().show(Notice{loadTitle, fileName_ + " no longer exists.",
                                       NoticeIcon::Exclamation, "gone", 0});
         return;
     }
-    if (verifyList(state.dialogTitle, state.fileName)) {
-        listOpened(state.fileName, false);
+    if (verifyList(dialogTitle_, fileName_)) {
+        listOpened(fileName_, false);
     }
 }
 

@@ -37,6 +37,10 @@ class ListLifecycle {
     void setOpenCommands();
 
     MainWindow& window_;
+    // The file dialog's last title and the file name chosen there (empty when cancelled), which
+    // the next dialog starts from.
+    QString dialogTitle_;
+    QString fileName_;
 };
 
 } // namespace lexibor::app

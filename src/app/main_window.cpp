@@ -38,14 +38,14 @@ bool clipboardHasText() {
 }
 
 // The list tools work on the list editor and do nothing while it is closed.
-void sortListEditor(MainWindow& window) {
-    if (browse::ListEditor* editor = browse::ListEditor::of(window)) {
+void sortListEditor(Frame& frame) {
+    if (browse::ListEditor* editor = browse::ListEditor::of(frame)) {
         editor->setOrder(store::EditorOrder::Russian);
     }
 }
 
-void deleteCurrentWord(MainWindow& window) {
-    if (browse::ListEditor* editor = browse::ListEditor::of(window)) {
+void deleteCurrentWord(Frame& frame) {
+    if (browse::ListEditor* editor = browse::ListEditor::of(frame)) {
         editor->deleteCurrentWord();
     }
 }
@@ -53,7 +53,7 @@ void deleteCurrentWord(MainWindow& window) {
 } // namespace
 
 MainWindow::MainWindow(Services& services, QWidget* parent)
-    : QMainWindow(parent), services_(services),
+    : QMainWindow(parent), services_(services), session_(new ListSession(services.settings, this)),
       notices_(std::make_unique<notice::Notices>(services.settings, services.sounds)),
       lifecycle_(std::make_unique<ListLifecycle>(*this)) {
     const BusyCursor busy;
@@ -160,17 +160,16 @@ void MainWindow::storePendingEdits() {
 
 void MainWindow::saveList() {
     storePendingEdits();
-    state_.changed = false;
     try {
-        state_.list->save();
+        session_->save();
     } catch (const std::exception&) {
-        // A failed commit leaves the changes pending, to be saved again later.
+        // A failed commit leaves the changes pending and the list changed, to be saved later.
     }
 }
 
 bool MainWindow::askToSaveChanges() {
     const MessageRequest question{
-        "Lexibor", "Do you want to save the changes made to " + state_.listName + "?",
+        "Lexibor", "Do you want to save the changes made to " + session_->name() + "?",
         QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
         QMessageBox::Yes};
     const auto answer = services_.questions.ask(this, question);
@@ -179,7 +178,7 @@ bool MainWindow::askToSaveChanges() {
     }
     if (answer == QMessageBox::Yes) {
         try {
-            state_.list->save();
+            session_->save();
         } catch (const std::exception&) {
             // Nothing more can be done for a commit the engine refuses.
         }
@@ -188,11 +187,11 @@ bool MainWindow::askToSaveChanges() {
 }
 
 bool MainWindow::closeList() {
-    if (!state_.isListOpen()) {
+    if (!session_->isOpen()) {
         return true;
     }
     storePendingEdits();
-    const bool prompted = state_.changed;
+    const bool prompted = session_->isChanged();
     if (prompted && !askToSaveChanges()) {
         return false;
     }
@@ -200,23 +199,21 @@ bool MainWindow::closeList() {
     setWindowTitle(prompted ? frameTitle : QStringLiteral("Lexibor's Vocabulary"));
     commands_->restore(startupState_);
     lifecycle_->refreshRecentFiles();
-    state_.listName.clear();
-    state_.changed = false;
-    state_.list.reset(); // closing without a save discards the pending changes
+    session_->close(); // closing without a save discards the pending changes
     return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     const BusyCursor busy;
-    if (state_.isListOpen()) {
+    if (session_->isOpen()) {
         storePendingEdits();
     }
-    if (state_.isListOpen() && state_.changed && !askToSaveChanges()) {
+    if (session_->isOpen() && session_->isChanged() && !askToSaveChanges()) {
         event->ignore();
         return;
     }
     closeListWindows();
-    state_.list.reset();
+    session_->close();
     rememberGeometry();
     event->accept();
 }
@@ -227,6 +224,14 @@ void MainWindow::rememberGeometry() {
 
 void MainWindow::showListEditor() {
     browse::ListEditor::showFor(*this);
+}
+
+void MainWindow::showResults() {
+    quiz::ResultsWindow::showFor(*this);
+}
+
+void MainWindow::restoreOpenCommands() {
+    commands_->restore(openState_);
 }
 
 void MainWindow::closeListWindows() {
@@ -284,8 +289,9 @@ void MainWindow::showHelpContents() {
     help::HelpWindow::showTopic(this, help::contentsTopic);
 }
 
-static const browse::FindWindow* activeFindWindow(MainWindow& window) {
-    return window.state().findActive ? browse::FindWindow::of(window) : nullptr;
+static const browse::FindWindow* activeFindWindow(Frame& frame) {
+    const browse::FindWindow* find = browse::FindWindow::of(frame);
+    return find && find->isActive() ? find : nullptr;
 }
 
 // The control that the clipboard commands work on: the Find window's focused control while it
@@ -332,11 +338,6 @@ void MainWindow::clipboardCommand(const QString& name) {
         name == "cut" ? target->cut() : target->copy();
     }
     commands_->setEnabled("paste", true);
-}
-
-bool refreshesClipboardCommands(const QEvent& event) {
-    return event.type() == QEvent::FocusIn || event.type() == QEvent::KeyRelease ||
-           event.type() == QEvent::MouseButtonRelease;
 }
 
 void MainWindow::updateClipboardCommands() {

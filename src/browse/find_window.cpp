@@ -1,7 +1,9 @@
 #include "browse/find_window.h"
 
 #include "app/busy_cursor.h"
-#include "app/main_window.h"
+#include "app/command_bar.h"
+#include "app/frame.h"
+#include "app/list_session.h"
 #include "browse/list_editor.h"
 #include "browse/word_table_model.h"
 #include "notice/notice_box.h"
@@ -26,8 +28,8 @@ const QString failedTitle = QStringLiteral("Search Failed");
 
 } // namespace
 
-FindWindow::FindWindow(app::MainWindow& window)
-    : QDialog(&window, Qt::Tool | Qt::WindowStaysOnTopHint), window_(window) {
+FindWindow::FindWindow(app::Frame& frame)
+    : QDialog(&frame.widget(), Qt::Tool | Qt::WindowStaysOnTopHint), frame_(frame) {
     const app::BusyCursor busy;
     setObjectName("frmFind");
     setWindowTitle("Find Word");
@@ -35,7 +37,7 @@ FindWindow::FindWindow(app::MainWindow& window)
     setupControls();
     move(312, 123);
     resize(312, 123);
-    if (const std::int64_t current = window_.currentWord().id; current != 0) {
+    if (const std::int64_t current = frame_.session().currentWord().id; current != 0) {
         startWord_ = current;
     }
 }
@@ -77,7 +79,7 @@ void FindWindow::setupControls() {
     connect(text1_, &QLineEdit::textChanged, this, [this] { continues_ = false; });
     text1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(text1_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        window_.commands().editMenu()->popup(text1_->mapToGlobal(position));
+        frame_.commands().editMenu()->popup(text1_->mapToGlobal(position));
     });
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
@@ -85,21 +87,21 @@ void FindWindow::setupControls() {
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &FindWindow::followActivation);
 }
 
-void FindWindow::showFor(app::MainWindow& window) {
-    if (!ListEditor::of(window)) {
+void FindWindow::showFor(app::Frame& frame) {
+    if (!ListEditor::of(frame)) {
         return;
     }
-    FindWindow* find = of(window);
+    FindWindow* find = of(frame);
     if (!find) {
-        find = new FindWindow(window);
+        find = new FindWindow(frame);
     }
     find->show();
     find->raise();
     find->activateWindow();
 }
 
-FindWindow* FindWindow::of(const app::MainWindow& window) {
-    for (auto* find : window.findChildren<FindWindow*>(Qt::FindDirectChildrenOnly)) {
+FindWindow* FindWindow::of(app::Frame& frame) {
+    for (auto* find : frame.widget().findChildren<FindWindow*>(Qt::FindDirectChildrenOnly)) {
         if (!find->isHidden()) {
             return find;
         }
@@ -110,7 +112,7 @@ FindWindow* FindWindow::of(const app::MainWindow& window) {
 void FindWindow::find() {
     const app::BusyCursor busy;
     const QString pattern = text1_->text().trimmed();
-    ListEditor* editor = ListEditor::of(window_);
+    ListEditor* editor = ListEditor::of(frame_);
     if (pattern.isEmpty() || !editor) {
         return;
     }
@@ -134,15 +136,15 @@ void FindWindow::reportNoMatch(const QString& pattern) {
     using notice::Notice;
     using notice::NoticeIcon;
     if (continues_) {
-        window_.notices().show(Notice{failedTitle,
-                                      "There are no more occurrences of " + pattern + ".",
-                                      NoticeIcon::Question, "Find", 0});
+        frame_.notices().show(Notice{failedTitle,
+                                     "There are no more occurrences of " + pattern + ".",
+                                     NoticeIcon::Question, "Find", 0});
         continues_ = false;
         return;
     }
-    window_.notices().show(Notice{failedTitle, "Sorry, " + pattern + " was not found.",
-                                  NoticeIcon::Question, "Find", 0});
-    ListEditor* editor = ListEditor::of(window_);
+    frame_.notices().show(Notice{failedTitle, "Sorry, " + pattern + " was not found.",
+                                 NoticeIcon::Question, "Find", 0});
+    ListEditor* editor = ListEditor::of(frame_);
     if (const auto start = startWord_ ? editor->model().rowOf(*startWord_) : std::nullopt) {
         editor->setCurrentRow(*start);
     }
@@ -155,7 +157,7 @@ bool FindWindow::offerToCommandBar(const QKeyEvent& key) {
         return false;
     }
     const QKeySequence pressed(key.keyCombination());
-    for (QAction* command : window_.findChildren<QAction*>()) {
+    for (QAction* command : frame_.widget().findChildren<QAction*>()) {
         if (command->isEnabled() && command->shortcuts().contains(pressed)) {
             command->trigger();
             return true;
@@ -169,7 +171,7 @@ bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == text1_ && app::refreshesClipboardCommands(*event)) {
-        window_.updateClipboardCommands();
+        frame_.updateClipboardCommands();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -181,11 +183,11 @@ void FindWindow::followActivation(QWindow* focusWindow) {
 }
 
 void FindWindow::setActive(bool active) {
-    if (window_.state().findActive == active) {
+    if (active_ == active) {
         return;
     }
-    window_.state().findActive = active;
-    if (ListEditor* editor = ListEditor::of(window_)) {
+    active_ = active;
+    if (ListEditor* editor = ListEditor::of(frame_)) {
         editor->updateListTools();
     }
 }

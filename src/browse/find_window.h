@@ -16,7 +16,7 @@ class QRadioButton;
 class QWindow;
 
 namespace lexibor::app {
-class MainWindow;
+class Frame;
 }
 
 namespace lexibor::browse {
@@ -26,9 +26,13 @@ class FindWindow : public QDialog {
 
   public:
     // Shows the Find window, making it if needed; it works on the open list editor.
-    static void showFor(app::MainWindow& window);
-    // The main window's open Find window, or nullptr.
-    static FindWindow* of(const app::MainWindow& window);
+    static void showFor(app::Frame& frame);
+    // The frame's open Find window, or nullptr.
+    static FindWindow* of(app::Frame& frame);
+
+    // Whether it is the active window: the clipboard commands then work on its search box, and
+    // the list tools are off.
+    bool isActive() const { return active_; }
 
     // Moves the editor to the first match, or the next one while a search goes on (cmdFind).
     void find();
@@ -39,14 +43,14 @@ class FindWindow : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    explicit FindWindow(app::MainWindow& window);
+    explicit FindWindow(app::Frame& frame);
     void setupControls();
     void reportNoMatch(const QString& pattern);
     void followActivation(QWindow* focusWindow);
     void setActive(bool active);
     bool offerToCommandBar(const QKeyEvent& key);
 
-    app::MainWindow& window_;
+    app::Frame& frame_;
     QLineEdit* text1_ = nullptr;
     QRadioButton* russian_ = nullptr;
     QRadioButton* english_ = nullptr;
@@ -54,6 +58,7 @@ class FindWindow : public QDialog {
     QPushButton* cancelButton_ = nullptr;
     // Set by every match, so that the next Find goes on after it; cleared by a new pattern.
     bool continues_ = false;
+    bool active_ = false;
     // The word that was current when the window opened, returned to when nothing is found.
     std::optional<std::int64_t> startWord_;
 };

@@ -1,7 +1,9 @@
 #include "browse/list_editor.h"
 
 #include "app/busy_cursor.h"
-#include "app/main_window.h"
+#include "app/command_bar.h"
+#include "app/frame.h"
+#include "app/list_session.h"
 #include "app/services.h"
 #include "browse/find_window.h"
 #include "browse/word_class_picker.h"
@@ -51,21 +53,8 @@ int columnOfOrder(store::EditorOrder order) {
 
 } // namespace
 
-QString entryWindowFor(const QString& wordType) {
-    static const std::array<std::pair<QString, QString>, 4> windows{{{"Noun", "frmNoun"},
-                                                                     {"Adjective", "frmAdjective"},
-                                                                     {"Verb", "frmVerb"},
-                                                                     {"Preposition", "frmPrep"}}};
-    for (const auto& [wordClass, window] : windows) {
-        if (wordClass == wordType) {
-            return window;
-        }
-    }
-    return {};
-}
-
-ListEditor::ListEditor(app::MainWindow& window)
-    : window_(window), model_(new WordTableModel(window.state().list->database(), this)),
+ListEditor::ListEditor(app::Frame& frame)
+    : frame_(frame), model_(new WordTableModel(frame.session().list().database(), this)),
       grid_(new WordGrid(this)), picker_(new WordClassPicker(this)) {
     const app::BusyCursor busy;
     setObjectName("frmEdit2");
@@ -75,7 +64,7 @@ ListEditor::ListEditor(app::MainWindow& window)
     layout->addWidget(grid_);
     setupGrid();
     setupPicker();
-    connect(window_.mdiArea(), &QMdiArea::subWindowActivated, this, &ListEditor::updateListTools);
+    connect(&frame_.childArea(), &QMdiArea::subWindowActivated, this, &ListEditor::updateListTools);
     setCurrentRow(0);
 }
 
@@ -89,7 +78,7 @@ void ListEditor::setupGrid() {
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ListEditor::reportCurrentWord);
     connect(model_, &WordTableModel::wordWritten, this, [this](int row) {
-        window_.state().changed = true;
+        frame_.session().markChanged();
         if (row == currentRow()) {
             reportCurrentWord();
         }
@@ -111,62 +100,51 @@ void ListEditor::setupPicker() {
     connect(picker_, &WordClassPicker::picked, this, &ListEditor::writePickedClass);
 }
 
-ListEditor* ListEditor::of(const app::MainWindow& window) {
-    for (QMdiSubWindow* child : window.mdiArea()->subWindowList()) {
-        if (auto* editor = qobject_cast<ListEditor*>(child->widget());
-            editor && !child->isHidden()) {
-            return editor;
-        }
-    }
-    return nullptr;
+ListEditor* ListEditor::of(app::Frame& frame) {
+    return app::openChildWindow<ListEditor>(frame.childArea());
 }
 
-void ListEditor::showFor(app::MainWindow& window) {
-    if (!window.state().isListOpen()) {
+void ListEditor::showFor(app::Frame& frame) {
+    if (!frame.session().isOpen()) {
         return;
     }
-    if (ListEditor* open = of(window)) {
+    QMdiArea& area = frame.childArea();
+    if (ListEditor* open = of(frame)) {
         open->setOrder(open->model().order());
-        window.mdiArea()->setActiveSubWindow(open->subWindow());
+        area.setActiveSubWindow(open->subWindow());
         return;
     }
-    QMdiSubWindow* child = window.mdiArea()->addSubWindow(new ListEditor(window));
-    child->setAttribute(Qt::WA_DeleteOnClose);
-    child->setWindowIcon(window.commands().action("edit")->icon());
+    QMdiSubWindow* child = app::addChildWindow(area, new ListEditor(frame));
+    child->setWindowIcon(frame.commands().action("edit")->icon());
     // As wide as its three columns want and as tall as the frame allows.
-    const QSize area = window.mdiArea()->viewport()->size();
-    child->setGeometry(0, 0, std::min(area.width(), 660), std::max(area.height(), 320));
+    const QSize size = area.viewport()->size();
+    child->setGeometry(0, 0, std::min(size.width(), 660), std::max(size.height(), 320));
     child->show();
-    window.mdiArea()->setActiveSubWindow(child);
+    area.setActiveSubWindow(child);
 }
 
-void ListEditor::unloadFrom(app::MainWindow& window) {
-    if (ListEditor* editor = of(window)) {
+void ListEditor::unloadFrom(app::Frame& frame) {
+    if (ListEditor* editor = of(frame)) {
         editor->subWindow()->close();
     }
 }
 
-void ListEditor::closeEntryWindows(app::MainWindow& window) {
-    static const QStringList entryWindows{"frmAdjective", "frmNoun", "frmPrep", "frmVerb"};
-    for (QMdiSubWindow* child : window.mdiArea()->subWindowList()) {
-        if (child->widget() && entryWindows.contains(child->widget()->objectName())) {
-            child->close();
-        }
-    }
+void ListEditor::closeEntryWindows(app::Frame& frame) {
+    entry::closeEntryWindows(frame);
 }
 
 void ListEditor::closeEvent(QCloseEvent* event) {
     const app::BusyCursor busy;
-    disconnect(window_.mdiArea(), nullptr, this, nullptr);
+    disconnect(&frame_.childArea(), nullptr, this, nullptr);
     active_ = false;
     setListTools(false);
-    closeEntryWindows(window_);
-    if (FindWindow* find = FindWindow::of(window_)) {
+    closeEntryWindows(frame_);
+    if (FindWindow* find = FindWindow::of(frame_)) {
         find->close();
     }
     picker_->dismiss();
     model_->release();
-    window_.setCurrentWord({});
+    frame_.session().setCurrentWord({});
     QWidget::closeEvent(event);
 }
 
@@ -175,8 +153,9 @@ QMdiSubWindow* ListEditor::subWindow() const {
 }
 
 void ListEditor::updateListTools() {
+    const FindWindow* find = FindWindow::of(frame_);
     const bool nowActive =
-        window_.mdiArea()->activeSubWindow() == subWindow() && !window_.state().findActive;
+        frame_.childArea().activeSubWindow() == subWindow() && !(find && find->isActive());
     if (nowActive != active_) {
         active_ = nowActive;
         setListTools(nowActive);
@@ -185,7 +164,7 @@ void ListEditor::updateListTools() {
 
 void ListEditor::setListTools(bool enabled) {
     for (const char* tool : listTools) {
-        window_.commands().setEnabled(tool, enabled);
+        frame_.commands().setEnabled(tool, enabled);
     }
 }
 
@@ -218,15 +197,15 @@ void ListEditor::reportCurrentWord() {
             // A row the list cannot read is no current word.
         }
     }
-    window_.setCurrentWord(current);
+    frame_.session().setCurrentWord(current);
 }
 
 QString ListEditor::advanced() {
     const app::BusyCursor busy;
-    const QString wordType = window_.currentWord().wordType;
-    const QString name = entryWindowFor(wordType);
+    const QString wordType = frame_.session().currentWord().wordType;
+    const QString name = entry::entryWindowName(wordType);
     if (!name.isEmpty()) {
-        entry::openEntryWindow(window_, wordType);
+        entry::openEntryWindow(frame_, wordType);
     }
     return name;
 }
@@ -236,7 +215,7 @@ bool ListEditor::deleteCurrentWord() {
     if (row < 0 || model_->isNewRow(row) || !model_->removeWord(row)) {
         return false;
     }
-    window_.state().changed = true;
+    frame_.session().markChanged();
     setCurrentRow(row);
     return true;
 }
@@ -262,7 +241,7 @@ void ListEditor::reportRefusal(const QString& reason) {
         "The list did not take this change (" + reason +
             ").\nYour text stays in the grid: correct it and try again.",
         QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok};
-    window_.services().questions.ask(this, message);
+    frame_.services().questions.ask(this, message);
 }
 
 void ListEditor::watchCellEditor(QLineEdit* editor) {
@@ -273,17 +252,17 @@ void ListEditor::watchCellEditor(QLineEdit* editor) {
 }
 
 void ListEditor::popUpEditMenu(QWidget* source, const QPoint& position) {
-    window_.commands().editMenu()->popup(source->mapToGlobal(position));
+    frame_.commands().editMenu()->popup(source->mapToGlobal(position));
 }
 
 bool ListEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick && watched == grid_->viewport() &&
-        window_.commands().action("advanced")->isChecked()) {
+        frame_.commands().action("advanced")->isChecked()) {
         advanced();
         return true;
     }
     if (app::refreshesClipboardCommands(*event)) {
-        window_.updateClipboardCommands();
+        frame_.updateClipboardCommands();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -13,7 +13,7 @@ class QLineEdit;
 class QMdiSubWindow;
 
 namespace lexibor::app {
-class MainWindow;
+class Frame;
 }
 
 namespace lexibor::browse {
@@ -22,24 +22,20 @@ class WordClassPicker;
 class WordGrid;
 class WordTableModel;
 
-// The entry window that Advanced opens for a word class ("frmNoun" for "Noun" …), or empty
-// text for a class without one. The class must match exactly, letter case included.
-QString entryWindowFor(const QString& wordType);
-
 class ListEditor : public QWidget {
     Q_OBJECT
 
   public:
-    explicit ListEditor(app::MainWindow& window);
+    explicit ListEditor(app::Frame& frame);
 
-    // The main window's open editor, or nullptr.
-    static ListEditor* of(const app::MainWindow& window);
+    // The frame's open editor, or nullptr.
+    static ListEditor* of(app::Frame& frame);
     // Shows the editor, opening it on the list if needed; an open editor re-reads the list.
-    static void showFor(app::MainWindow& window);
+    static void showFor(app::Frame& frame);
     // Closes the editor, if it is open, with the windows that work on its words.
-    static void unloadFrom(app::MainWindow& window);
+    static void unloadFrom(app::Frame& frame);
     // Closes the noun, adjective, verb and preposition windows that are open.
-    static void closeEntryWindows(app::MainWindow& window);
+    static void closeEntryWindows(app::Frame& frame);
 
     // Re-reads the list in an order and makes the first row current.
     void setOrder(store::EditorOrder order);
@@ -74,7 +70,7 @@ class ListEditor : public QWidget {
     void watchCellEditor(QLineEdit* editor);
     void popUpEditMenu(QWidget* source, const QPoint& position);
 
-    app::MainWindow& window_;
+    app::Frame& frame_;
     WordTableModel* model_ = nullptr;
     WordGrid* grid_ = nullptr;
     WordClassPicker* picker_ = nullptr;

@@ -49,9 +49,9 @@ bool isLongForm(const std::string& russian) {
 
 } // namespace
 
-AdjectiveWindow::AdjectiveWindow(app::MainWindow& main)
-    : EntryWindow(main, {"frmAdjective", "Adjective", "Adjective", store::adjectiveLayout(), false,
-                         help::context::adjectiveWindow}) {
+AdjectiveWindow::AdjectiveWindow(app::Frame& frame)
+    : EntryWindow(frame, {"Adjective", "Adjective", store::adjectiveLayout(), false,
+                          help::context::adjectiveWindow}) {
     auto* layout = new QVBoxLayout(this);
     setupHeading(layout);
     setupPages(layout);

@@ -17,7 +17,7 @@ class AdjectiveWindow : public EntryWindow {
     Q_OBJECT
 
   public:
-    explicit AdjectiveWindow(app::MainWindow& main);
+    explicit AdjectiveWindow(app::Frame& frame);
 
   protected:
     bool completeRecord(store::WordRecord& record) override;

@@ -1,8 +1,11 @@
 #include "entry/entry_window.h"
 
 #include "app/busy_cursor.h"
-#include "app/main_window.h"
+#include "app/command_bar.h"
+#include "app/frame.h"
+#include "app/list_session.h"
 #include "app/services.h"
+#include "entry/entry_windows.h"
 #include "store/list_file.h"
 #include "store/schema.h"
 
@@ -48,9 +51,9 @@ void setBoxText(QLineEdit* box, const std::string& text) {
     box->setText(qtext(text));
 }
 
-EntryWindow::EntryWindow(app::MainWindow& main, const EntryKind& kind)
-    : main_(main), kind_(kind), boxes_(kind.layout.texts.size(), nullptr) {
-    setObjectName(kind.objectName);
+EntryWindow::EntryWindow(app::Frame& frame, const EntryKind& kind)
+    : frame_(frame), kind_(kind), boxes_(kind.layout.texts.size(), nullptr) {
+    setObjectName(entryWindowName(kind.wordType));
     setWindowTitle(kind.caption);
     setProperty("helpContext", kind.helpContext);
     followActivation();
@@ -59,7 +62,7 @@ EntryWindow::EntryWindow(app::MainWindow& main, const EntryKind& kind)
 // Loads and stores once per real change of the active child window. A null window only means
 // that the frame itself lost the focus, which leaves the same child active.
 void EntryWindow::followActivation() {
-    connect(main_.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
+    connect(&frame_.childArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
         if (child) {
             setActive(child->widget() == this);
         }
@@ -75,19 +78,19 @@ void EntryWindow::setActive(bool active) {
 }
 
 bool EntryWindow::isLoadedList() const {
-    const app::SharedState& state = main_.state();
-    return record_ && state.isListOpen() && state.list.get() == recordList_;
+    const app::ListSession& session = frame_.session();
+    return record_ && session.isOpen() && &session.list() == recordList_;
 }
 
 store::Database& EntryWindow::database() const {
-    return main_.state().list->database();
+    return frame_.session().list().database();
 }
 
 void EntryWindow::load() {
     const app::BusyCursor busy;
     record_.reset();
-    const app::CurrentWord word = main_.currentWord();
-    if (!main_.state().isListOpen() || word.id == 0 ||
+    const app::CurrentWord word = frame_.session().currentWord();
+    if (!frame_.session().isOpen() || word.id == 0 ||
         word.wordType.compare(kind_.wordType, Qt::CaseInsensitive) != 0) {
         return;
     }
@@ -101,7 +104,7 @@ void EntryWindow::load() {
             store::writeRecordCodes(database(), kind_.layout, *record);
         }
         record_ = std::move(record);
-        recordList_ = main_.state().list.get();
+        recordList_ = &frame_.session().list();
         showRecord(*record_);
     } catch (const std::exception& error) {
         record_.reset();
@@ -138,7 +141,7 @@ void EntryWindow::writeRecord(store::WordRecord record) {
         return;
     }
     if (changed_) {
-        main_.state().changed = true;
+        frame_.session().markChanged();
     }
 }
 
@@ -149,7 +152,7 @@ void EntryWindow::reportFailure(const QString& what, const std::exception& error
         kind_.caption,
         tr("The word could not be %1 the list.\n\n%2").arg(what, QString::fromUtf8(error.what())),
         QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok};
-    main_.services().questions.ask(this, message);
+    frame_.services().questions.ask(this, message);
 }
 
 QLineEdit* EntryWindow::addTextBox(const QString& name, std::size_t column) {
@@ -165,7 +168,7 @@ void EntryWindow::adoptTextBox(QLineEdit* box, std::size_t column) {
     box->installEventFilter(this);
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {
-        main_.commands().editMenu()->popup(box->mapToGlobal(at));
+        frame_.commands().editMenu()->popup(box->mapToGlobal(at));
     });
     connect(box, &QLineEdit::textChanged, this, [this] { markChanged(); });
     boxes_.at(column) = box;
@@ -216,7 +219,7 @@ std::size_t EntryWindow::columnOf(std::string_view name) const {
 
 bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
     if (app::refreshesClipboardCommands(*event)) {
-        main_.updateClipboardCommands();
+        frame_.updateClipboardCommands();
     }
     return QWidget::eventFilter(watched, event);
 }

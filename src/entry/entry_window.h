@@ -25,7 +25,7 @@ class QLabel;
 class QLineEdit;
 
 namespace lexibor::app {
-class MainWindow;
+class Frame;
 }
 
 namespace lexibor::store {
@@ -36,9 +36,8 @@ namespace lexibor::entry {
 
 // How a window differs from the others before any of its own behaviour.
 struct EntryKind {
-    QString objectName; // frmNoun
-    QString caption;    // Noun
-    QString wordType;   // the class of the words it works on
+    QString caption;  // Noun
+    QString wordType; // the class of the words it works on
     const store::RecordLayout& layout;
     bool offersV;    // whether the V key is offered to the command bar
     int helpContext; // the manual's topic of the window, opened by F1
@@ -71,7 +70,7 @@ class EntryWindow : public QWidget {
     void storeEdits();
 
   protected:
-    EntryWindow(app::MainWindow& main, const EntryKind& kind);
+    EntryWindow(app::Frame& frame, const EntryKind& kind);
 
     // Completes a word just read; true when its codes must be written at once.
     virtual bool completeRecord(store::WordRecord& record) = 0;
@@ -94,7 +93,6 @@ class EntryWindow : public QWidget {
     // Every box gets its column's text.
     void showTexts(const store::WordRecord& record);
     void markChanged() { changed_ = true; }
-    app::MainWindow& main() const { return main_; }
     store::Database& database() const;
 
     // The generated forms in and out of the boxes of the columns of the same names.
@@ -120,7 +118,7 @@ class EntryWindow : public QWidget {
     std::size_t columnOf(std::string_view name) const;
     void reportFailure(const QString& what, const std::exception& error);
 
-    app::MainWindow& main_;
+    app::Frame& frame_;
     EntryKind kind_;
     std::vector<QLineEdit*> boxes_;
     std::optional<store::WordRecord> record_;

@@ -1,7 +1,7 @@
 #include "entry/entry_windows.h"
 
 #include "app/busy_cursor.h"
-#include "app/main_window.h"
+#include "app/frame.h"
 #include "entry/adjective_window.h"
 #include "entry/noun_window.h"
 #include "entry/preposition_window.h"
@@ -11,26 +11,40 @@
 #include <QMdiSubWindow>
 
 #include <array>
-#include <functional>
 
 namespace lexibor::entry {
 namespace {
 
-struct WindowMaker {
+// Every entry window: the word class it works on, its window name and how it is made.
+struct EntryWindowKind {
     const char* wordType;
-    std::function<EntryWindow*(app::MainWindow&)> make;
+    const char* windowName;
+    EntryWindow* (*make)(app::Frame&);
 };
 
-const std::array<WindowMaker, 4> makers{{
-    {"Noun", [](app::MainWindow& main) { return new NounWindow(main); }},
-    {"Adjective", [](app::MainWindow& main) { return new AdjectiveWindow(main); }},
-    {"Verb", [](app::MainWindow& main) { return new VerbWindow(main); }},
-    {"Preposition", [](app::MainWindow& main) { return new PrepositionWindow(main); }},
+template <typename Window> EntryWindow* make(app::Frame& frame) {
+    return new Window(frame);
+}
+
+constexpr std::array<EntryWindowKind, 4> entryWindowKinds{{
+    {"Noun", "frmNoun", make<NounWindow>},
+    {"Adjective", "frmAdjective", make<AdjectiveWindow>},
+    {"Verb", "frmVerb", make<VerbWindow>},
+    {"Preposition", "frmPrep", make<PrepositionWindow>},
 }};
 
+const EntryWindowKind* kindOf(const QString& wordType) {
+    for (const EntryWindowKind& kind : entryWindowKinds) {
+        if (wordType == QLatin1String(kind.wordType)) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
 // The open entry window of the class, leaving out one that is closing.
-QMdiSubWindow* openChild(const app::MainWindow& main, const QString& wordType) {
-    for (QMdiSubWindow* child : main.mdiArea()->subWindowList()) {
+QMdiSubWindow* openChild(const QMdiArea& area, const QString& wordType) {
+    for (QMdiSubWindow* child : area.subWindowList()) {
         const auto* window = qobject_cast<EntryWindow*>(child->widget());
         if (window && !child->isHidden() && window->kind().wordType == wordType) {
             return child;
@@ -41,24 +55,34 @@ QMdiSubWindow* openChild(const app::MainWindow& main, const QString& wordType) {
 
 } // namespace
 
-QWidget* openEntryWindow(app::MainWindow& main, const QString& wordType) {
+QString entryWindowName(const QString& wordType) {
+    const EntryWindowKind* kind = kindOf(wordType);
+    return kind ? QString::fromLatin1(kind->windowName) : QString();
+}
+
+QWidget* openEntryWindow(app::Frame& frame, const QString& wordType) {
     const app::BusyCursor busy;
-    QMdiSubWindow* child = openChild(main, wordType);
-    if (!child) {
-        for (const WindowMaker& maker : makers) {
-            if (wordType == QLatin1String(maker.wordType)) {
-                child = main.mdiArea()->addSubWindow(maker.make(main));
-                child->setAttribute(Qt::WA_DeleteOnClose);
-                child->adjustSize();
-            }
-        }
-    }
-    if (!child) {
+    const EntryWindowKind* kind = kindOf(wordType);
+    if (!kind) {
         return nullptr;
     }
+    QMdiArea& area = frame.childArea();
+    QMdiSubWindow* child = openChild(area, wordType);
+    if (!child) {
+        child = app::addChildWindow(area, kind->make(frame));
+        child->adjustSize();
+    }
     child->show();
-    main.mdiArea()->setActiveSubWindow(child);
+    area.setActiveSubWindow(child);
     return child->widget();
+}
+
+void closeEntryWindows(app::Frame& frame) {
+    for (QMdiSubWindow* child : frame.childArea().subWindowList()) {
+        if (qobject_cast<EntryWindow*>(child->widget())) {
+            child->close();
+        }
+    }
 }
 
 } // namespace lexibor::entry

@@ -60,9 +60,8 @@ std::int64_t guessedGender(const std::string& russian) {
 
 } // namespace
 
-NounWindow::NounWindow(app::MainWindow& main)
-    : EntryWindow(main, {"frmNoun", "Noun", "Noun", store::nounLayout(), false,
-                         help::context::nounWindow}) {
+NounWindow::NounWindow(app::Frame& frame)
+    : EntryWindow(frame, {"Noun", "Noun", store::nounLayout(), false, help::context::nounWindow}) {
     auto* layout = new QGridLayout(this);
     setupHeading(layout);
     setupCases(layout);

@@ -17,7 +17,7 @@ class NounWindow : public EntryWindow {
     Q_OBJECT
 
   public:
-    explicit NounWindow(app::MainWindow& main);
+    explicit NounWindow(app::Frame& frame);
 
   protected:
     bool completeRecord(store::WordRecord& record) override;

@@ -19,9 +19,9 @@ constexpr std::array<const char*, 6> caseCaptions{"&Nominative", "&Accusative", 
 
 } // namespace
 
-PrepositionWindow::PrepositionWindow(app::MainWindow& main)
-    : EntryWindow(main, {"frmPrep", "Preposition", "Preposition", store::prepositionLayout(), true,
-                         help::context::prepositionWindow}) {
+PrepositionWindow::PrepositionWindow(app::Frame& frame)
+    : EntryWindow(frame, {"Preposition", "Preposition", store::prepositionLayout(), true,
+                          help::context::prepositionWindow}) {
     auto* layout = new QGridLayout(this);
     russian_ = addRussianLabel("lblNoun0", 16);
     english_ = new QLabel(this);

@@ -15,7 +15,7 @@ class PrepositionWindow : public EntryWindow {
     Q_OBJECT
 
   public:
-    explicit PrepositionWindow(app::MainWindow& main);
+    explicit PrepositionWindow(app::Frame& frame);
 
   protected:
     bool completeRecord(store::WordRecord& record) override;

@@ -59,9 +59,8 @@ constexpr std::array<FormRow, 2> imperativeRows{{
 
 } // namespace
 
-VerbWindow::VerbWindow(app::MainWindow& main)
-    : EntryWindow(main, {"frmVerb", "Verb", "Verb", store::verbLayout(), false,
-                         help::context::verbWindow}) {
+VerbWindow::VerbWindow(app::Frame& frame)
+    : EntryWindow(frame, {"Verb", "Verb", store::verbLayout(), false, help::context::verbWindow}) {
     auto* layout = new QVBoxLayout(this);
     setupHeading(layout);
     setupPages(layout);

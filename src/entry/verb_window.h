@@ -21,7 +21,7 @@ class VerbWindow : public EntryWindow {
     Q_OBJECT
 
   public:
-    explicit VerbWindow(app::MainWindow& main);
+    explicit VerbWindow(app::Frame& frame);
 
     // The first-person stem of the last AutoGuess run that worked one out.
     const std::string& firstPersonStem() const { return firstPersonStem_; }

@@ -1,7 +1,8 @@
 #include "quiz/options_window.h"
 
 #include "app/busy_cursor.h"
-#include "app/main_window.h"
+#include "app/command_bar.h"
+#include "app/frame.h"
 #include "app/services.h"
 #include "notice/notice_box.h"
 #include "quiz/quiz_options.h"
@@ -76,8 +77,7 @@ bool isRefusedCharacter(const QKeyEvent* key) {
 
 } // namespace
 
-OptionsWindow::OptionsWindow(app::MainWindow& main, QWidget* parent)
-    : QWidget(parent), main_(main) {
+OptionsWindow::OptionsWindow(app::Frame& frame, QWidget* parent) : QWidget(parent), frame_(frame) {
     setObjectName("frmSettings");
     setWindowTitle("Quiz Settings");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -91,16 +91,14 @@ OptionsWindow::OptionsWindow(app::MainWindow& main, QWidget* parent)
     load();
 }
 
-OptionsWindow* OptionsWindow::showIn(app::MainWindow& main) {
-    for (QMdiSubWindow* child : main.mdiArea()->subWindowList()) {
-        if (auto* existing = qobject_cast<OptionsWindow*>(child->widget())) {
-            main.mdiArea()->setActiveSubWindow(child);
-            return existing;
-        }
+OptionsWindow* OptionsWindow::showIn(app::Frame& frame) {
+    QMdiArea& area = frame.childArea();
+    if (auto* existing = app::openChildWindow<OptionsWindow>(area)) {
+        area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(existing->parentWidget()));
+        return existing;
     }
-    auto* window = new OptionsWindow(main);
-    QMdiSubWindow* child = main.mdiArea()->addSubWindow(window);
-    child->setAttribute(Qt::WA_DeleteOnClose);
+    auto* window = new OptionsWindow(frame);
+    QMdiSubWindow* child = app::addChildWindow(area, window);
     child->show();
     child->adjustSize();
     return window;
@@ -164,7 +162,7 @@ QLineEdit* OptionsWindow::addRange(std::string_view key) {
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this] { buttons_[Apply]->setEnabled(true); });
     connect(box, &QLineEdit::customContextMenuRequested, this, [this, box](const QPoint& at) {
-        main_.commands().editMenu()->popup(box->mapToGlobal(at));
+        frame_.commands().editMenu()->popup(box->mapToGlobal(at));
     });
     ranges_.emplace(std::string(key), box);
     return box;
@@ -268,7 +266,7 @@ void OptionsWindow::setupButtons(QBoxLayout* layout) {
 
 void OptionsWindow::load() {
     const app::BusyCursor busy;
-    const QuizOptions options = readQuizOptions(main_.services().settings);
+    const QuizOptions options = readQuizOptions(frame_.services().settings);
     for (const OptionKey& key : optionKeys()) {
         switch (key.kind) {
         case OptionKind::Choice:
@@ -296,11 +294,11 @@ bool OptionsWindow::rangeIsValid() const {
 
 bool OptionsWindow::store() {
     if (!rangeIsValid()) {
-        main_.notices().show(
+        frame_.notices().show(
             notice::Notice{rangeTitle, rangeRefusal, notice::NoticeIcon::Exclamation, "", 0});
         return false;
     }
-    app::SettingsStore& settings = main_.services().settings;
+    app::SettingsStore& settings = frame_.services().settings;
     for (const OptionKey& key : optionKeys()) {
         const std::string name(key.name);
         switch (key.kind) {
@@ -362,7 +360,7 @@ bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
         return isRefusedCharacter(static_cast<QKeyEvent*>(event));
     }
     if (app::refreshesClipboardCommands(*event)) {
-        main_.updateClipboardCommands();
+        frame_.updateClipboardCommands();
     }
     return QWidget::eventFilter(watched, event);
 }

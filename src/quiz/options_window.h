@@ -21,7 +21,7 @@ class QRadioButton;
 class QTabWidget;
 
 namespace lexibor::app {
-class MainWindow;
+class Frame;
 }
 
 namespace lexibor::quiz {
@@ -30,10 +30,10 @@ class OptionsWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit OptionsWindow(app::MainWindow& main, QWidget* parent = nullptr);
+    explicit OptionsWindow(app::Frame& frame, QWidget* parent = nullptr);
 
-    // Shows the one options window as a child of the main window, creating it on first use.
-    static OptionsWindow* showIn(app::MainWindow& main);
+    // Shows the one options window as a child window of the frame, creating it on first use.
+    static OptionsWindow* showIn(app::Frame& frame);
 
     // The buttons "OK", "Apply" and "Cancel", by index.
     void confirm(int index);
@@ -65,7 +65,7 @@ class OptionsWindow : public QWidget {
     void selectNextTab();
     void closeWindow();
 
-    app::MainWindow& main_;
+    app::Frame& frame_;
     QTabWidget* tabs_ = nullptr;
     std::map<std::string, std::array<QRadioButton*, 2>, std::less<>> pairs_;
     std::map<std::string, QCheckBox*, std::less<>> checks_;

@@ -1,7 +1,8 @@
 #include "quiz/results_window.h"
 
 #include "app/busy_cursor.h"
-#include "app/main_window.h"
+#include "app/frame.h"
+#include "app/list_session.h"
 #include "help/manual.h"
 #include "quiz/quiz_log.h"
 
@@ -88,7 +89,7 @@ void keepInside(QWidget* child, const QRect& area) {
 
 } // namespace
 
-ResultsWindow::ResultsWindow(app::MainWindow& window) : window_(window) {
+ResultsWindow::ResultsWindow(app::Frame& frame) : frame_(frame) {
     setObjectName("frmFeedback");
     setWindowTitle("Feedback");
     setProperty("helpContext", help::context::results);
@@ -134,7 +135,7 @@ QTableView* ResultsWindow::grid(const QString& name, LogTableModel* model) {
 
 void ResultsWindow::reload() {
     const app::BusyCursor busy;
-    const store::Database& database = window_.state().list->database();
+    const store::Database& database = frame_.session().list().database();
     try {
         results_->setRows(resultRows(database));
         misses_->setRows(missRows(database));
@@ -149,43 +150,33 @@ void ResultsWindow::reload() {
 void ResultsWindow::reset() {
     const app::BusyCursor busy;
     try {
-        clearQuizLog(window_.state().list->database());
-        window_.state().changed = true;
+        clearQuizLog(frame_.session().list().database());
+        frame_.session().markChanged();
     } catch (const std::exception&) {
         // Whatever could not be cleared is still listed after the reload.
     }
     reload();
 }
 
-ResultsWindow* ResultsWindow::of(const app::MainWindow& window) {
-    for (QMdiSubWindow* child : window.mdiArea()->subWindowList()) {
-        if (auto* results = qobject_cast<ResultsWindow*>(child->widget());
-            results && !child->isHidden()) {
-            return results;
-        }
-    }
-    return nullptr;
-}
-
-void ResultsWindow::showFor(app::MainWindow& window) {
-    if (!window.state().isListOpen()) {
+void ResultsWindow::showFor(app::Frame& frame) {
+    if (!frame.session().isOpen()) {
         return;
     }
-    if (ResultsWindow* open = of(window)) {
+    QMdiArea& area = frame.childArea();
+    if (auto* open = app::openChildWindow<ResultsWindow>(area)) {
         open->reload();
-        window.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
+        area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
         return;
     }
-    QMdiSubWindow* child = window.mdiArea()->addSubWindow(new ResultsWindow(window));
-    child->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* child = app::addChildWindow(area, new ResultsWindow(frame));
     child->resize(620, 460);
     child->show();
-    keepInside(child, window.mdiArea()->viewport()->rect());
-    window.mdiArea()->setActiveSubWindow(child);
+    keepInside(child, area.viewport()->rect());
+    area.setActiveSubWindow(child);
 }
 
-void ResultsWindow::unloadFrom(app::MainWindow& window) {
-    if (ResultsWindow* results = of(window)) {
+void ResultsWindow::unloadFrom(app::Frame& frame) {
+    if (auto* results = app::openChildWindow<ResultsWindow>(frame.childArea())) {
         results->parentWidget()->close();
     }
 }

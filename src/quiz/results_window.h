@@ -9,7 +9,7 @@ class QPushButton;
 class QTableView;
 
 namespace lexibor::app {
-class MainWindow;
+class Frame;
 }
 
 namespace lexibor::quiz {
@@ -20,14 +20,12 @@ class ResultsWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit ResultsWindow(app::MainWindow& window);
+    explicit ResultsWindow(app::Frame& frame);
 
-    // The main window's open results window, or nullptr.
-    static ResultsWindow* of(const app::MainWindow& window);
     // Shows the results of the open list, re-reading them in an open window.
-    static void showFor(app::MainWindow& window);
+    static void showFor(app::Frame& frame);
     // Closes the results window, if it is open.
-    static void unloadFrom(app::MainWindow& window);
+    static void unloadFrom(app::Frame& frame);
 
     // Reads both tables again; Reset is enabled only while there are results.
     void reload();
@@ -37,7 +35,7 @@ class ResultsWindow : public QWidget {
     QTableView* grid(const QString& name, LogTableModel* model);
     void reset();
 
-    app::MainWindow& window_;
+    app::Frame& frame_;
     LogTableModel* results_ = nullptr;
     LogTableModel* misses_ = nullptr;
     QPushButton* resetButton_ = nullptr;

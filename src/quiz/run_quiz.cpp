@@ -1,23 +1,25 @@
 #include "quiz/run_quiz.h"
 
-#include "app/main_window.h"
+#include "app/frame.h"
 #include "quiz/choice_quiz_window.h"
 #include "quiz/typed_quiz_window.h"
 
+#include <memory>
+
 namespace lexibor::quiz {
 
-void runQuiz(app::MainWindow& window, bool multipleChoice, const QuizOptions& options) {
-    app::SharedState& state = window.state();
-    store::Database& database = state.list->database();
+QuizEnd runQuiz(app::Frame& frame, store::Database& database, const QString& quizType,
+                bool multipleChoice, const QuizOptions& options) {
+    std::unique_ptr<QuizDialog> window;
     if (multipleChoice) {
-        ChoiceQuizWindow(window.services(), database, options, &window).exec();
-        return;
+        window = std::make_unique<ChoiceQuizWindow>(frame.services(), database, options,
+                                                    &frame.widget());
+    } else {
+        window = std::make_unique<TypedQuizWindow>(frame.services(), database, quizType, options,
+                                                   &frame.widget());
     }
-    TypedQuizWindow typed(window.services(), database, state.quizType, options, &window);
-    typed.exec();
-    if (typed.ranToEnd()) {
-        state.changed = true;
-    }
+    window->exec();
+    return window->ranToEnd() ? QuizEnd::RanToEnd : QuizEnd::Stopped;
 }
 
 } // namespace lexibor::quiz

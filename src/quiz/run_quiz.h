@@ -4,15 +4,24 @@
 
 #include "quiz/quiz_options.h"
 
+#include <QString>
+
 namespace lexibor::app {
-class MainWindow;
+class Frame;
+}
+
+namespace lexibor::store {
+class Database;
 }
 
 namespace lexibor::quiz {
 
-// Runs the multiple-choice window or the typed-answer window, modally, for the main window's
-// quiz type. A typed quiz that runs to its end marks the list changed, which brings up its
-// results afterwards; the multiple-choice quiz does not.
-void runQuiz(app::MainWindow& window, bool multipleChoice, const QuizOptions& options);
+// How a quiz window closed: before its last question was answered, or after it.
+enum class QuizEnd { Stopped, RanToEnd };
+
+// Runs the multiple-choice window or the typed-answer window for the quiz type ("Noun",
+// "Cardinal" …), modally over the frame, on the question set in the database.
+QuizEnd runQuiz(app::Frame& frame, store::Database& database, const QString& quizType,
+                bool multipleChoice, const QuizOptions& options);
 
 } // namespace lexibor::quiz

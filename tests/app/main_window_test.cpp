@@ -53,8 +53,8 @@ class MainWindowTest : public ::testing::Test {
 
     // Makes an unsaved change, as the grid or an entry window would.
     void changeList(const char* word = "новое") {
-        addWord(window_.state().list->database(), word, "new", "Noun");
-        window_.state().changed = true;
+        addWord(window_.session().list().database(), word, "new", "Noun");
+        window_.session().markChanged();
     }
 
     int wordCount(const QString& path) {
@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, NewBuildsOpensAndRemembersTheList) {
     env_.files.picks.push_back(q(path));
     window_.runCommand("new");
     EXPECT_EQ(env_.files.titles, QStringList{"Create a Vocabulary List"});
-    ASSERT_TRUE(window_.state().isListOpen());
+    ASSERT_TRUE(window_.session().isOpen());
     EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder - Nouns");
     EXPECT_EQ(env_.settings.read("Register", "1"), q(path));
     for (const char* name :
@@ -149,13 +149,13 @@ TEST_F(MainWindowTest, CreatingOverAnExistingFileAsksFirst) {
     EXPECT_EQ(env_.questions.asked[0].text, "Warning: that filename is already being used.\r\n"
                                             "Do you want to overwrite the old list.");
     EXPECT_EQ(env_.questions.asked[0].defaultButton, QMessageBox::No);
-    EXPECT_FALSE(window_.state().isListOpen());
+    EXPECT_FALSE(window_.session().isOpen());
     EXPECT_EQ(wordCount(path), 1);
 
     env_.files.picks.push_back(path);
     env_.questions.answers.push_back(QMessageBox::Yes);
     window_.runCommand("new");
-    ASSERT_TRUE(window_.state().isListOpen());
+    ASSERT_TRUE(window_.session().isOpen());
     window_.runCommand("close");
     EXPECT_EQ(wordCount(path), 0);
 }
@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, AFileThatIsNotAListIsRefusedWithANoticeAndLeftAlone) {
     const auto path = env_.dir / "notes.mdb";
     lexibor::testing::writeFile(path, "shopping: bread, milk");
     open(q(path));
-    EXPECT_FALSE(window_.state().isListOpen());
+    EXPECT_FALSE(window_.session().isOpen());
     const notice::Notice* notice = shownNotice();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->title, "Load a Vocabulary List");
@@ -195,12 +195,11 @@ TEST_F(MainWindowTest, ClosingWithChangesAsksYesNoOrCancel) {
         ASSERT_EQ(env_.questions.asked.size(), 1u);
         EXPECT_EQ(env_.questions.asked[0].text, "Do you want to save the changes made to " +
                                                     QString("List%1").arg(c.answer) + "?");
-        EXPECT_EQ(window_.state().isListOpen(), c.stillOpen);
+        EXPECT_EQ(window_.session().isOpen(), c.stillOpen);
         if (c.stillOpen) {
             EXPECT_TRUE(enabled("close"));
-            EXPECT_TRUE(window_.state().changed);
-            window_.state().list->save();
-            window_.state().changed = false;
+            EXPECT_TRUE(window_.session().isChanged());
+            window_.session().save();
             window_.runCommand("close");
         } else {
             EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder");
@@ -229,7 +228,7 @@ TEST_F(MainWindowTest, SaveAsMakesTheCopyTheOpenList) {
     EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder - New");
     EXPECT_EQ(env_.settings.read("Register", "1"), q(copy));
     EXPECT_EQ(env_.settings.read("Register", "2"), original);
-    EXPECT_FALSE(window_.state().changed);
+    EXPECT_FALSE(window_.session().isChanged());
     window_.runCommand("close");
     EXPECT_EQ(wordCount(q(copy)), 2);
     EXPECT_EQ(wordCount(original), 2) << "the pending changes were saved first";
@@ -243,7 +242,7 @@ TEST_F(MainWindowTest, RepairKeepsTheWordsAndRefusesFilesThatAreNotLists) {
     EXPECT_EQ(shownNotice()->message, path + " has been repaired.");
     EXPECT_EQ(shownNotice()->key, "repair");
     EXPECT_EQ(wordCount(path), 2);
-    EXPECT_FALSE(window_.state().isListOpen()) << "a repaired list is not opened";
+    EXPECT_FALSE(window_.session().isOpen()) << "a repaired list is not opened";
 
     const auto text = env_.dir / "text.mdb";
     lexibor::testing::writeFile(text, "not a list");
@@ -262,15 +261,14 @@ TEST_F(MainWindowTest, MergeBringsTheOtherWordsAndRefusesTheListItself) {
     window_.runCommand("merge");
     ASSERT_EQ(env_.questions.asked.size(), 1u);
     EXPECT_EQ(env_.questions.asked[0].text, "A list cannot be merged into itself.");
-    EXPECT_TRUE(window_.state().changed) << "the pending changes stay pending";
+    EXPECT_TRUE(window_.session().isChanged()) << "the pending changes stay pending";
 
     env_.files.picks.push_back(other);
     window_.runCommand("merge");
     EXPECT_EQ(env_.files.titles.back(), "Merge Into With Another Vocabulary List");
     ASSERT_TRUE(shownNotice());
     EXPECT_EQ(shownNotice()->message, other + " has been merged into Into.");
-    EXPECT_FALSE(window_.state().changed);
-    EXPECT_TRUE(window_.state().quizType.isEmpty());
+    EXPECT_FALSE(window_.session().isChanged());
     window_.runCommand("close");
     EXPECT_EQ(wordCount(into), 4);
 }
@@ -322,7 +320,7 @@ TEST_F(MainWindowTest, RecentFilesMoveToTheTopAndShowAtMostFour) {
 TEST_F(MainWindowTest, AListInUseByAnotherProgramIsRefusedAsInUse) {
     const QString path = makeList("Shared.mdb");
     lexibor::testing::whileHeldByAnotherProcess(path.toStdString(), [&] { open(path); });
-    EXPECT_FALSE(window_.state().isListOpen());
+    EXPECT_FALSE(window_.session().isOpen());
     ASSERT_TRUE(shownNotice());
     EXPECT_EQ(shownNotice()->message, path + " is in use by another program.");
     EXPECT_EQ(shownNotice()->key, "inuse");
@@ -331,7 +329,7 @@ TEST_F(MainWindowTest, AListInUseByAnotherProgramIsRefusedAsInUse) {
 TEST_F(MainWindowTest, ClipboardCommandsFollowTheFocusedBoxAndTheClipboard) {
     window_.show();
     auto* box = new QLineEdit("книга");
-    window_.mdiArea()->addSubWindow(box)->show();
+    window_.childArea().addSubWindow(box)->show();
     QApplication::setActiveWindow(&window_);
     box->setFocus();
     QApplication::clipboard()->clear();
@@ -357,7 +355,7 @@ TEST_F(MainWindowTest, ShutDownAsksAboutUnsavedChanges) {
     changeList();
     env_.questions.answers.push_back(QMessageBox::Cancel);
     EXPECT_FALSE(window_.close());
-    EXPECT_TRUE(window_.state().isListOpen());
+    EXPECT_TRUE(window_.session().isOpen());
     env_.questions.answers.push_back(QMessageBox::No);
     EXPECT_TRUE(window_.close());
     EXPECT_EQ(wordCount(path), 0);

@@ -63,7 +63,7 @@ class BrowseTest : public ::testing::Test {
     browse::ListEditor* editor() { return browse::ListEditor::of(window_); }
     browse::WordGrid& grid() { return editor()->grid(); }
     browse::WordTableModel& model() { return editor()->model(); }
-    store::Database& database() { return window_.state().list->database(); }
+    store::Database& database() { return window_.session().list().database(); }
 
     QString cell(int row, int column) { return model().index(row, column).data().toString(); }
     QString currentRussian() { return cell(editor()->currentRow(), 0); }

@@ -146,7 +146,7 @@ TEST_F(FindWindowTest, ChangingThePatternStartsAtTheFirstWordAgainButChangingLan
 
 TEST_F(FindWindowTest, WhileActiveItTakesTheClipboardCommandsAndOffersKeysToTheCommandBar) {
     FindWindow& find = openFind();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window_.state().findActive; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find.isActive(); }));
     for (const char* tool : {"find", "sort", "delete", "advanced"}) {
         EXPECT_FALSE(enabled(tool)) << tool;
     }
@@ -174,7 +174,7 @@ TEST_F(FindWindowTest, WhileActiveItTakesTheClipboardCommandsAndOffersKeysToTheC
     EXPECT_EQ(model().wordCount(), 6);
 
     window_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.state().findActive; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !find.isActive(); }));
     EXPECT_TRUE(enabled("delete"));
 }
 

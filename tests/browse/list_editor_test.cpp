@@ -1,6 +1,7 @@
 #include "browse/find_window.h"
 #include "browse/word_class_picker.h"
 #include "browse_fixture.h"
+#include "entry/entry_windows.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -9,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 #include <gmock/gmock.h>
 
@@ -41,7 +43,7 @@ class ListEditorTest : public lexibor::testing::BrowseTest {
     }
 
     QString activeWindowName() {
-        return window_.mdiArea()->activeSubWindow()->widget()->objectName();
+        return window_.childArea().activeSubWindow()->widget()->objectName();
     }
 
     void pickClassFor(int row) {
@@ -61,7 +63,7 @@ TEST_F(ListEditorTest, OpeningAListShowsItsWordsInRussianOrderWithTheNewRowLineL
     EXPECT_EQ(editor()->objectName(), "frmEdit2");
     EXPECT_EQ(editor()->windowTitle(), "Edit Vocabulary List");
     EXPECT_EQ(grid().objectName(), "DBGrid1");
-    EXPECT_EQ(window_.mdiArea()->activeSubWindow()->widget(), editor());
+    EXPECT_EQ(window_.childArea().activeSubWindow()->widget(), editor());
     QStringList heads;
     for (int column = 0; column < model().columnCount(); ++column) {
         heads << model().headerData(column, Qt::Horizontal).toString();
@@ -72,8 +74,8 @@ TEST_F(ListEditorTest, OpeningAListShowsItsWordsInRussianOrderWithTheNewRowLineL
     EXPECT_EQ(model().headerData(6, Qt::Vertical).toString(), "*");
     EXPECT_EQ(cell(6, 0), "");
     EXPECT_EQ(editor()->currentRow(), 0);
-    EXPECT_EQ(window_.currentWord().id, model().word(0).wordId);
-    EXPECT_EQ(window_.currentWord().wordType, "Noun");
+    EXPECT_EQ(window_.session().currentWord().id, model().word(0).wordId);
+    EXPECT_EQ(window_.session().currentWord().wordType, "Noun");
 }
 
 TEST_F(ListEditorTest, AColumnHeadOrdersByThatColumnAndSortOrdersByRussianAgain) {
@@ -94,13 +96,14 @@ TEST_F(ListEditorTest, AColumnHeadOrdersByThatColumnAndSortOrdersByRussianAgain)
 TEST_F(ListEditorTest, TypingInTheNewRowLineAddsAWordWithTheNextKeyAndMarksTheListChanged) {
     openList({{"стол", "table", "Noun"}, {"окно", "window", "Noun"}});
     const std::int64_t highest = *database().queryInteger("SELECT max(Word_ID) FROM Master");
-    EXPECT_FALSE(window_.state().changed);
+    EXPECT_FALSE(window_.session().isChanged());
+    QSignalSpy announced(&window_.session(), &app::ListSession::changedStateChanged);
 
     typeInto(2, 0, "книга");
     ASSERT_EQ(model().wordCount(), 3);
-    EXPECT_TRUE(window_.state().changed);
+    EXPECT_TRUE(window_.session().isChanged());
     EXPECT_EQ(model().word(2).wordId, highest + 1);
-    EXPECT_EQ(window_.currentWord().id, highest + 1);
+    EXPECT_EQ(window_.session().currentWord().id, highest + 1);
     EXPECT_EQ(model().headerData(3, Qt::Vertical).toString(), "*");
     typeInto(2, 1, "book");
     pickClassFor(2);
@@ -112,10 +115,16 @@ TEST_F(ListEditorTest, TypingInTheNewRowLineAddsAWordWithTheNextKeyAndMarksTheLi
     EXPECT_EQ(stored("SELECT Russian || '/' || English || '/' || WordType FROM Master "
                      "ORDER BY Word_ID DESC"),
               "книга/book/Noun");
-    EXPECT_EQ(window_.currentWord().wordType, "Noun");
+    EXPECT_EQ(window_.session().currentWord().wordType, "Noun");
     // Edited words keep their place until the list is read again.
     typeInto(0, 0, "яблоко");
     EXPECT_EQ(russianColumn(), QStringList({"яблоко", "стол", "книга"}));
+
+    // The changed state is announced when it changes, not with every word written.
+    window_.runCommand("save");
+    ASSERT_EQ(announced.size(), 2);
+    EXPECT_TRUE(announced[0][0].toBool());
+    EXPECT_FALSE(announced[1][0].toBool());
 }
 
 TEST_F(ListEditorTest, ThePickerListsTheSixClassesAndWritesOnlyWhenAClassIsChosen) {
@@ -140,7 +149,7 @@ TEST_F(ListEditorTest, ThePickerListsTheSixClassesAndWritesOnlyWhenAClassIsChose
     grid().verticalScrollBar()->setValue(5);
     EXPECT_FALSE(picker().isVisible());
     EXPECT_EQ(cell(0, 2), "Verb");
-    EXPECT_FALSE(window_.state().changed);
+    EXPECT_FALSE(window_.session().isChanged());
 
     // Leaving it writes the class chosen; Escape writes nothing.
     pickClassFor(1);
@@ -148,7 +157,7 @@ TEST_F(ListEditorTest, ThePickerListsTheSixClassesAndWritesOnlyWhenAClassIsChose
     grid().setFocus();
     EXPECT_FALSE(picker().isVisible());
     EXPECT_EQ(cell(1, 2), "Other");
-    EXPECT_TRUE(window_.state().changed);
+    EXPECT_TRUE(window_.session().isChanged());
     pickClassFor(1);
     picker().setCurrentRow(0);
     QTest::keyClick(&picker(), Qt::Key_Escape);
@@ -177,7 +186,7 @@ TEST_F(ListEditorTest, CellsTakeNoMoreThanTheirColumnAndARefusedTextStaysForCorr
 
     database().execute("CREATE TRIGGER broken BEFORE UPDATE ON Master WHEN NEW.English = 'desk' "
                        "BEGIN SELECT RAISE(ABORT, 'the file is damaged'); END");
-    window_.state().changed = false;
+    window_.session().markSaved();
     typeInto(0, 1, "desk");
     QApplication::processEvents();
     ASSERT_EQ(env_.questions.asked.size(), 1u);
@@ -185,11 +194,11 @@ TEST_F(ListEditorTest, CellsTakeNoMoreThanTheirColumnAndARefusedTextStaysForCorr
                 ::testing::HasSubstr("the file is damaged"));
     EXPECT_EQ(cell(0, 1), "desk");
     EXPECT_EQ(stored("SELECT English FROM Master"), "table");
-    EXPECT_FALSE(window_.state().changed);
+    EXPECT_FALSE(window_.session().isChanged());
     typeInto(0, 1, "bureau");
     EXPECT_EQ(stored("SELECT English FROM Master"), "bureau");
     EXPECT_EQ(cell(0, 1), "bureau");
-    EXPECT_TRUE(window_.state().changed);
+    EXPECT_TRUE(window_.session().isChanged());
 }
 
 TEST_F(ListEditorTest, TheListToolsAreEnabledOnlyWhileTheEditorIsActive) {
@@ -198,9 +207,9 @@ TEST_F(ListEditorTest, TheListToolsAreEnabledOnlyWhileTheEditorIsActive) {
     for (const char* tool : tools) {
         EXPECT_TRUE(enabled(tool)) << tool;
     }
-    QMdiSubWindow* other = window_.mdiArea()->addSubWindow(new QWidget);
+    QMdiSubWindow* other = window_.childArea().addSubWindow(new QWidget);
     other->show();
-    window_.mdiArea()->setActiveSubWindow(other);
+    window_.childArea().setActiveSubWindow(other);
     for (const char* tool : tools) {
         EXPECT_FALSE(enabled(tool)) << tool;
     }
@@ -213,7 +222,7 @@ TEST_F(ListEditorTest, TheListToolsAreEnabledOnlyWhileTheEditorIsActive) {
     for (const char* tool : tools) {
         EXPECT_FALSE(enabled(tool)) << tool;
     }
-    EXPECT_EQ(window_.currentWord().id, 0);
+    EXPECT_EQ(window_.session().currentWord().id, 0);
 }
 
 TEST_F(ListEditorTest, AdvancedChoosesTheEntryWindowByTheExactClass) {
@@ -223,7 +232,7 @@ TEST_F(ListEditorTest, AdvancedChoosesTheEntryWindowByTheExactClass) {
         {"noun", ""},        {"Adverb", ""},
         {"Other", ""},       {"", ""}};
     for (const auto& [wordType, window] : choices) {
-        EXPECT_EQ(entryWindowFor(wordType), window) << wordType;
+        EXPECT_EQ(entry::entryWindowName(wordType), window) << wordType;
     }
     openList({{"читать", "to read", "Verb"}, {"быстро", "quickly", "Adverb"}});
     grid().setCurrentIndex(model().index(2, 0));
@@ -251,16 +260,16 @@ TEST_F(ListEditorTest, DeleteRemovesTheCurrentWordAndMovesToTheNext) {
     window_.runCommand("delete");
     EXPECT_EQ(russianColumn(), QStringList({"а", "в"}));
     EXPECT_EQ(currentRussian(), "в");
-    EXPECT_EQ(window_.currentWord().id, model().word(1).wordId);
-    EXPECT_TRUE(window_.state().changed);
+    EXPECT_EQ(window_.session().currentWord().id, model().word(1).wordId);
+    EXPECT_TRUE(window_.session().isChanged());
     EXPECT_EQ(database().queryInteger("SELECT count(*) FROM Verb"), 0);
 
     window_.runCommand("delete");
     EXPECT_TRUE(model().isNewRow(editor()->currentRow()));
-    window_.state().changed = false;
+    window_.session().markSaved();
     window_.runCommand("delete");
     EXPECT_EQ(russianColumn(), QStringList({"а"}));
-    EXPECT_FALSE(window_.state().changed);
+    EXPECT_FALSE(window_.session().isChanged());
 }
 
 TEST_F(ListEditorTest, PasteIntoTheGridReplacesTheCurrentCellsText) {

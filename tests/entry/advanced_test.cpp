@@ -26,12 +26,12 @@ class AdvancedTest : public ::testing::Test {
         editor_ = browse::ListEditor::of(window_);
     }
 
-    ~AdvancedTest() override { window_.mdiArea()->closeAllSubWindows(); }
+    ~AdvancedTest() override { window_.childArea().closeAllSubWindows(); }
 
-    QWidget* activeWindow() { return window_.mdiArea()->activeSubWindow()->widget(); }
+    QWidget* activeWindow() { return window_.childArea().activeSubWindow()->widget(); }
 
     void backToEditor() {
-        window_.mdiArea()->setActiveSubWindow(
+        window_.childArea().setActiveSubWindow(
             qobject_cast<QMdiSubWindow*>(editor_->parentWidget()));
     }
 
@@ -49,15 +49,15 @@ TEST_F(AdvancedTest, TheAdvancedToolOpensTheWindowOfTheCurrentWordsClass) {
     EXPECT_EQ(label(noun, "lblNoun0"), "книга");
     click(noun, "cmdGuess");
     backToEditor();
-    store::Statement query = window_.state().list->database().prepare(
+    store::Statement query = window_.session().list().database().prepare(
         "SELECT AccSing FROM Noun JOIN Master USING (Word_ID) WHERE Russian = 'книга'");
     ASSERT_TRUE(query.step());
     EXPECT_EQ(query.text(0), "книгу");
-    EXPECT_TRUE(window_.state().changed);
+    EXPECT_TRUE(window_.session().isChanged());
 
     window_.runCommand("advanced"); // unticked: the entry windows close
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(window_.mdiArea()->findChild<QWidget*>("frmNoun"), nullptr);
+    EXPECT_EQ(window_.childArea().findChild<QWidget*>("frmNoun"), nullptr);
     editor_->setCurrentRow(2);
     window_.runCommand("advanced");
     EXPECT_EQ(activeWindow()->objectName(), "frmVerb");

@@ -64,20 +64,19 @@ class EntryFixture : public ::testing::Test {
         QApplication::setActiveWindow(&window_);
         auto* editor = new QWidget;
         editor->setObjectName("frmEdit2");
-        editor_ = window_.mdiArea()->addSubWindow(editor);
+        editor_ = window_.childArea().addSubWindow(editor);
         editor_->show();
-        window_.mdiArea()->setActiveSubWindow(editor_);
+        window_.childArea().setActiveSubWindow(editor_);
     }
 
     // The child windows go while the main window is whole, as they do when the program ends.
-    ~EntryFixture() override { window_.mdiArea()->closeAllSubWindows(); }
+    ~EntryFixture() override { window_.childArea().closeAllSubWindows(); }
 
     void openList() {
-        window_.state().list = std::make_unique<store::OpenList>(listPath_);
-        window_.state().listName = "Words";
+        window_.session().open(std::make_unique<store::OpenList>(listPath_), "Words");
     }
 
-    store::Database& database() { return window_.state().list->database(); }
+    store::Database& database() { return window_.session().list().database(); }
 
     std::int64_t addWord(const char* russian, const char* english, const char* wordType) {
         return lexibor::testing::addWord(database(), russian, english, wordType);
@@ -85,16 +84,16 @@ class EntryFixture : public ::testing::Test {
 
     // Makes the word current, as the list editor does, and opens its entry window.
     template <typename Window = QWidget> Window* open(std::int64_t id, const QString& wordType) {
-        window_.setCurrentWord({id, wordType});
+        window_.session().setCurrentWord({id, wordType});
         return static_cast<Window*>(openEntryWindow(window_, wordType));
     }
 
     // Activates the stand-in editor, so the active entry window stores its word.
-    void leave() { window_.mdiArea()->setActiveSubWindow(editor_); }
+    void leave() { window_.childArea().setActiveSubWindow(editor_); }
 
     // Activates the entry window again, so it reloads the current word.
     void activate(QWidget* entryWindow) {
-        window_.mdiArea()->setActiveSubWindow(
+        window_.childArea().setActiveSubWindow(
             qobject_cast<QMdiSubWindow*>(entryWindow->parentWidget()));
     }
 

@@ -88,7 +88,7 @@ TEST_F(EntryWindowTest, OnlyTheFourClassesHaveAWindowOfTheirOwnAndEachExistsOnce
     QWidget* first = open(noun, "Noun");
     leave();
     EXPECT_EQ(open(noun, "Noun"), first);
-    EXPECT_EQ(window_.mdiArea()->activeSubWindow()->widget(), first);
+    EXPECT_EQ(window_.childArea().activeSubWindow()->widget(), first);
 }
 
 // Activated while the current word is of another class, a window shows what it showed before,
@@ -99,7 +99,7 @@ TEST_F(EntryWindowTest, AWordOfAnotherClassLeavesTheWindowAlone) {
     QWidget* window = open(noun, "Noun");
     leave();
     database().prepare("UPDATE Noun SET AccSing = 'книжку' WHERE Word_ID = ?1").bind(1, noun).run();
-    window_.setCurrentWord({verb, "Verb"});
+    window_.session().setCurrentWord({verb, "Verb"});
     activate(window);
     EXPECT_EQ(label(window, "lblNoun0"), "книга");
     EXPECT_EQ(static_cast<EntryWindow*>(window)->record(), std::nullopt);
@@ -117,12 +117,12 @@ TEST_F(EntryWindowTest, AStoreMarksTheListChangedOnlyAfterAChange) {
     QWidget* window = open(id, "Preposition");
     leave();
     EXPECT_TRUE(hasRow("Preposition", id));
-    EXPECT_FALSE(window_.state().changed);
+    EXPECT_FALSE(window_.session().isChanged());
     activate(window);
     click(window, "chkCase2");
-    EXPECT_FALSE(window_.state().changed);
+    EXPECT_FALSE(window_.session().isChanged());
     leave();
-    EXPECT_TRUE(window_.state().changed);
+    EXPECT_TRUE(window_.session().isChanged());
 }
 
 TEST_F(EntryWindowTest, BoxesRefreshTheClipboardCommandsAndPopUpTheEditMenu) {
@@ -162,10 +162,10 @@ TEST_F(EntryWindowTest, KeysReachTheCommandBarExceptV) {
     activate(noun);
     usage->setFocus();
     usage->setText("в доме");
-    window_.state().changed = true;
+    window_.session().markChanged();
     window_.commands().setEnabled("save", true);
     QTest::keyClick(usage, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(window_.state().changed); // saved
+    EXPECT_FALSE(window_.session().isChanged()); // saved
     EXPECT_EQ(usage->text(), "в доме");
 }
 
@@ -194,7 +194,7 @@ TEST_F(EntryWindowTest, AFailedStoreIsReportedOnceAndTheBoxesKeepTheirText) {
     ASSERT_EQ(env_.questions.asked.size(), 1u);
     EXPECT_EQ(env_.questions.asked[0].title, "Noun");
     EXPECT_EQ(box(window, "txtNoun5")->text(), "дома");
-    EXPECT_FALSE(window_.state().changed);
+    EXPECT_FALSE(window_.session().isChanged());
     window->parentWidget()->close();
     EXPECT_EQ(env_.questions.asked.size(), 1u);
 }
@@ -203,7 +203,7 @@ TEST_F(EntryWindowTest, AFailedStoreIsReportedOnceAndTheBoxesKeepTheirText) {
 TEST_F(EntryWindowTest, ClosingStoresAndClosingTheListWithoutSavingDiscards) {
     const std::int64_t noun = addWord("дом", "house", "Noun");
     const std::int64_t verb = addWord("строить", "to build", "Verb");
-    window_.state().list->save();
+    window_.session().list().save();
     QWidget* nounWindow = open(noun, "Noun");
     click(nounWindow, "cmdGuess");
     QWidget* verbWindow = open(verb, "Verb");
@@ -211,9 +211,9 @@ TEST_F(EntryWindowTest, ClosingStoresAndClosingTheListWithoutSavingDiscards) {
     click(verbWindow, "cmdGuess");
     browse::ListEditor::closeEntryWindows(window_);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(window_.mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(window_.childArea().subWindowList().size(), 1);
     EXPECT_EQ(text("Verb", "Ya", verb), "строю");
-    EXPECT_TRUE(window_.state().changed);
+    EXPECT_TRUE(window_.session().isChanged());
 
     env_.questions.answers.push_back(QMessageBox::No);
     ASSERT_TRUE(window_.closeList());
@@ -226,12 +226,12 @@ TEST_F(EntryWindowTest, ClosingStoresAndClosingTheListWithoutSavingDiscards) {
 // What is typed in an entry window that is still active counts when the list is saved or closed.
 TEST_F(EntryWindowTest, SaveAndCloseTakeWhatIsTypedInTheActiveWindow) {
     const std::int64_t id = addWord("дом", "house", "Noun");
-    window_.state().list->save();
+    window_.session().list().save();
     QWidget* window = open(id, "Noun");
     box(window, "txtNoun1")->setText("дому");
     window_.runCommand("save");
     EXPECT_EQ(text("Noun", "DatSing", id), "дому");
-    EXPECT_FALSE(window_.state().changed);
+    EXPECT_FALSE(window_.session().isChanged());
 
     box(window, "txtNoun2")->setText("дома");
     env_.questions.answers.push_back(QMessageBox::Yes);

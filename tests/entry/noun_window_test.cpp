@@ -63,13 +63,13 @@ TEST_F(NounWindowTest, AutoGuessFillsTheBoxesWhichReachTheListOnDeactivation) {
     EXPECT_EQ(label(window, "lblNoun2"), "книга");
     EXPECT_EQ(text("Noun", "AccSing", id), std::nullopt);
     box(window, "txtNoun11")->setText("  a book to read  ");
-    EXPECT_FALSE(window_.state().changed);
+    EXPECT_FALSE(window_.session().isChanged());
     leave();
     EXPECT_EQ(text("Noun", "AccSing", id), "книгу");
     EXPECT_EQ(text("Noun", "InsSing", id), "книгой");
     EXPECT_EQ(text("Noun", "GenPlur", id), "книг");
     EXPECT_EQ(text("Noun", "Usage", id), "a book to read");
-    EXPECT_TRUE(window_.state().changed);
+    EXPECT_TRUE(window_.session().isChanged());
 }
 
 TEST_F(NounWindowTest, AutoGuessUsesTheChosenOptions) {

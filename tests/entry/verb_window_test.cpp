@@ -55,7 +55,7 @@ TEST_F(VerbWindowTest, ANewVerbIsStoredImperfectiveWithItsReflexiveCode) {
     for (const auto& [russian, reflex] :
          {std::pair{"мыть(ся)", 1}, std::pair{"учиться", 2}, std::pair{"нестись", 0}}) {
         const std::int64_t verb = addWord(russian, "x", "Verb");
-        window_.setCurrentWord({verb, "Verb"});
+        window_.session().setCurrentWord({verb, "Verb"});
         activate(window);
         EXPECT_EQ(code("Verb", "Reflex", verb), reflex) << russian;
         leave();
@@ -136,7 +136,7 @@ TEST_F(VerbWindowTest, PartnersAreTheOtherVerbsWithTheSameMeaning) {
     EXPECT_EQ(partners(window), QStringList({"почитать", "прочитать"}));
     EXPECT_EQ(child<QComboBox>(window, "Combo1")->currentText(), "прочитать");
     leave();
-    window_.setCurrentWord({know, "Verb"});
+    window_.session().setCurrentWord({know, "Verb"});
     activate(window);
     EXPECT_EQ(partners(window), QStringList({"знать не знать"}));
     EXPECT_EQ(child<QComboBox>(window, "Combo1")->currentText(), "");
@@ -163,7 +163,7 @@ TEST_F(VerbWindowTest, AutoGuessFillsTheFormsAndKeepsTheLastFirstPersonStem) {
 
     const std::int64_t buy = addWord("прочитать", "to read", "Verb");
     setPerfect(buy, 0);
-    window_.setCurrentWord({buy, "Verb"});
+    window_.session().setCurrentWord({buy, "Verb"});
     activate(window);
     click(window, "cmdGuess");
     EXPECT_EQ(box(window, "txtVerb10")->text(), "прочитав");

@@ -75,7 +75,7 @@ class ContextHelpTest : public ::testing::Test {
             child->setProperty("helpContext", helpContext);
         }
         auto* box = new QLineEdit(child);
-        frame_.mdiArea()->addSubWindow(child)->show();
+        frame_.childArea().addSubWindow(child)->show();
         box->setFocus();
         return box;
     }
@@ -108,13 +108,13 @@ TEST_F(ContextHelpTest, F1InAChildWindowOpensItsTopic) {
 
 TEST_F(ContextHelpTest, F1InTheFrameOpensTheTopicOfTheActiveChild) {
     addChild(context::nounWindow);
-    EXPECT_EQ(pressF1(frame_.mdiArea()), "entry.html#topic400");
+    EXPECT_EQ(pressF1(&frame_.childArea()), "entry.html#topic400");
 }
 
 TEST_F(ContextHelpTest, F1WithoutAHelpContextOpensTheContents) {
     QLineEdit* box = addChild(0);
     EXPECT_EQ(pressF1(box), "contents.html#contents");
-    EXPECT_EQ(pressF1(frame_.mdiArea()), "contents.html#contents");
+    EXPECT_EQ(pressF1(&frame_.childArea()), "contents.html#contents");
 }
 
 TEST_F(ContextHelpTest, F1InAModalWindowOpensItsTopicInAHelpWindowItDoesNotBlock) {

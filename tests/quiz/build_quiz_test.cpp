@@ -37,7 +37,7 @@ class BuildQuizTest : public ::testing::Test {
     void openList() {
         env_.files.picks.push_back(QString::fromStdString(path_.string()));
         window_.runCommand("open");
-        ASSERT_TRUE(window_.state().isListOpen());
+        ASSERT_TRUE(window_.session().isOpen());
     }
 
     // Runs a quiz command and closes the quiz window it opens, if any.
@@ -54,7 +54,7 @@ class BuildQuizTest : public ::testing::Test {
         return shown;
     }
 
-    store::Database& database() { return window_.state().list->database(); }
+    store::Database& database() { return window_.session().list().database(); }
 
     bool hasTable(const char* name) {
         return database()
@@ -71,14 +71,13 @@ class BuildQuizTest : public ::testing::Test {
 TEST_F(BuildQuizTest, SavesTheListRunsTheTypedQuizAndKeepsATransactionPending) {
     openList();
     addWord(database(), "книга", "book", "Noun");
-    window_.state().changed = true;
+    window_.session().markChanged();
 
     const auto shown = runQuiz("Noun");
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->name, "frmQuiz1");
     EXPECT_EQ(shown->title, "Noun Declension Quiz");
-    EXPECT_EQ(window_.state().quizType, "Noun");
-    EXPECT_FALSE(window_.state().changed);
+    EXPECT_FALSE(window_.session().isChanged());
     EXPECT_TRUE(database().inTransaction());
     EXPECT_FALSE(hasTable("Test1"));
 
@@ -114,7 +113,6 @@ TEST_F(BuildQuizTest, NumeralQuizRunsAsTheChosenKind) {
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->name, "frmQuiz1");
     EXPECT_EQ(shown->title, "Ordinal Quiz");
-    EXPECT_EQ(window_.state().quizType, "Ordinal");
 }
 
 } // namespace

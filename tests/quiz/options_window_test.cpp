@@ -54,7 +54,7 @@ class OptionsWindowTest : public ::testing::Test {
     }
 
     QString stored(const char* key) { return env_.settings.read("Test", key, "(none)"); }
-    bool isOpen() const { return !main_.mdiArea()->subWindowList().isEmpty(); }
+    bool isOpen() { return !main_.childArea().subWindowList().isEmpty(); }
 
     lexibor::testing::TestServices env_;
     app::MainWindow main_{env_.services};
@@ -211,8 +211,8 @@ TEST_F(OptionsWindowTest, OpensOnceAsAChildOfTheMainWindow) {
     open();
     OptionsWindow* first = window_;
     main_.runCommand("set");
-    EXPECT_EQ(main_.mdiArea()->subWindowList().size(), 1);
-    EXPECT_EQ(main_.mdiArea()->subWindowList().front()->widget(), first);
+    EXPECT_EQ(main_.childArea().subWindowList().size(), 1);
+    EXPECT_EQ(main_.childArea().subWindowList().front()->widget(), first);
 }
 
 } // namespace

@@ -295,7 +295,7 @@ class QuizCommandTest : public ::testing::Test {
         }
         env_.files.picks.push_back(QString::fromStdString(path_.string()));
         window_.runCommand("open");
-        ASSERT_TRUE(window_.state().isListOpen());
+        ASSERT_TRUE(window_.session().isOpen());
     }
 
     // Runs a quiz command and answers every question right, after `misses` wrong answers.
@@ -329,7 +329,7 @@ class QuizCommandTest : public ::testing::Test {
         }
     }
 
-    store::Database& database() { return window_.state().list->database(); }
+    store::Database& database() { return window_.session().list().database(); }
 
     lexibor::testing::TestServices env_;
     std::filesystem::path path_ = env_.dir / "quiz.mdb";
@@ -340,11 +340,11 @@ class QuizCommandTest : public ::testing::Test {
 TEST_F(QuizCommandTest, AFinishedTypedQuizShowsItsResultsWhichResetClears) {
     env_.settings.write("Test", "NounNom", "0");
     runQuiz("Noun", 1);
-    ResultsWindow* results = ResultsWindow::of(window_);
+    ResultsWindow* results = app::openChildWindow<ResultsWindow>(window_.childArea());
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->objectName(), "frmFeedback");
     EXPECT_EQ(results->windowTitle(), "Feedback");
-    EXPECT_FALSE(window_.state().changed);
+    EXPECT_FALSE(window_.session().isChanged());
     EXPECT_THAT(gridTitles(results, "dbgTest"),
                 ElementsAre("Quiz Type", "Quiz Number", "Percent Correct"));
     EXPECT_THAT(gridTitles(results, "dbgFeed"),
@@ -363,7 +363,7 @@ TEST_F(QuizCommandTest, AFinishedTypedQuizShowsItsResultsWhichResetClears) {
     env_.settings.write("Test", "Ndecl", "0");
     answers_["3"] = {{"Masculine Nominative", "три"}};
     runQuiz("Numeral", 0);
-    results = ResultsWindow::of(window_);
+    results = app::openChildWindow<ResultsWindow>(window_.childArea());
     ASSERT_NE(results, nullptr);
     EXPECT_THAT(gridRows(results, "dbgTest"), ElementsAre("Cardinal|2|100", "Noun|1|75"));
 
@@ -371,36 +371,36 @@ TEST_F(QuizCommandTest, AFinishedTypedQuizShowsItsResultsWhichResetClears) {
     EXPECT_TRUE(gridRows(results, "dbgTest").empty());
     EXPECT_TRUE(gridRows(results, "dbgFeed").empty());
     EXPECT_FALSE(child(results, "cmdDone1")->isEnabled());
-    EXPECT_TRUE(window_.state().changed);
+    EXPECT_TRUE(window_.session().isChanged());
     EXPECT_EQ(database().queryInteger("SELECT TestNum FROM Settings"), 0);
 
     click(results, "cmdDone0");
     QApplication::processEvents();
-    EXPECT_EQ(ResultsWindow::of(window_), nullptr);
+    EXPECT_EQ(app::openChildWindow<ResultsWindow>(window_.childArea()), nullptr);
 }
 
 TEST_F(QuizCommandTest, AFinishedChoiceQuizReturnsToTheListEditor) {
     env_.settings.write("Test", "MasTest", "1");
     env_.settings.write("Test", "MasIncPro", "0");
     runQuiz("General", 2);
-    EXPECT_EQ(ResultsWindow::of(window_), nullptr);
+    EXPECT_EQ(app::openChildWindow<ResultsWindow>(window_.childArea()), nullptr);
     EXPECT_NE(browse::ListEditor::of(window_), nullptr);
-    EXPECT_FALSE(window_.state().changed);
+    EXPECT_FALSE(window_.session().isChanged());
     // Three right of five asked.
     EXPECT_THAT(readResults(database()), ElementsAre(QuizResult{"General", 1, 60}));
 
     window_.runCommand("feed");
-    ResultsWindow* results = ResultsWindow::of(window_);
+    ResultsWindow* results = app::openChildWindow<ResultsWindow>(window_.childArea());
     ASSERT_NE(results, nullptr);
     EXPECT_THAT(gridRows(results, "dbgTest"), ElementsAre("General|1|60"));
     ASSERT_TRUE(window_.closeList());
-    EXPECT_EQ(ResultsWindow::of(window_), nullptr);
+    EXPECT_EQ(app::openChildWindow<ResultsWindow>(window_.childArea()), nullptr);
 }
 
 TEST_F(QuizCommandTest, ResetIsDisabledWithoutResultsEvenWithMissesListed) {
     recordMiss(database(), {"Noun", "книга", "Passed", "книги"});
     window_.runCommand("feed");
-    ResultsWindow* results = ResultsWindow::of(window_);
+    ResultsWindow* results = app::openChildWindow<ResultsWindow>(window_.childArea());
     ASSERT_NE(results, nullptr);
     EXPECT_THAT(gridRows(results, "dbgFeed"), ElementsAre("Noun|книга|Passed|книги"));
     EXPECT_FALSE(child(results, "cmdDone1")->isEnabled());

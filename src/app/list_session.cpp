@@ -1,0 +1,41 @@
+#include "app/list_session.h"
+
+#include "quiz/stored_options.h"
+
+namespace lexibor::app {
+
+ListSession::ListSession(const SettingsStore& settings, QObject* parent)
+    : QObject(parent), settings_(settings) {}
+
+ListSession::~ListSession() = default;
+
+void ListSession::open(std::unique_ptr<store::OpenList> list, const QString& name) {
+    list_ = std::move(list);
+    name_ = name;
+    setChanged(false);
+}
+
+void ListSession::close() {
+    list_.reset();
+    name_.clear();
+    currentWord_ = {};
+    setChanged(false);
+}
+
+void ListSession::save() {
+    list_->save();
+    setChanged(false);
+}
+
+void ListSession::setChanged(bool changed) {
+    if (changed != changed_) {
+        changed_ = changed;
+        emit changedStateChanged(changed);
+    }
+}
+
+quiz::QuizOptions ListSession::quizOptions() const {
+    return quiz::readQuizOptions(settings_);
+}
+
+} // namespace lexibor::app
