@@ -70,9 +70,7 @@ constexpr std::array<std::string_view, 41> softSignAdjectives{
     "черепаший", "паучий",    "рачий",   "тараканий", "сорочий",   "куний"};
 
 bool takesSoftSign(std::string_view word) {
-    return std::ranges::any_of(softSignAdjectives, [word](std::string_view listed) {
-        return text::equalsIgnoringCase(word, listed);
-    });
+    return std::ranges::find(softSignAdjectives, text::toLower(word)) != softSignAdjectives.end();
 }
 
 Paradigm softSignParadigm(std::string_view word) {

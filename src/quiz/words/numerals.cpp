@@ -215,31 +215,34 @@ DeclensionLabel readLabel(std::string_view label) {
     return {gender, grammaticalCase};
 }
 
-// A word with the other spellings that are as right: одною beside одной and тысячью beside
-// тысячей in the instrumental.
-WordSpellings spellingsOf(std::string word, GrammaticalCase grammaticalCase) {
-    WordSpellings spellings{word};
-    if (grammaticalCase == GrammaticalCase::Instrumental) {
-        if (word == "одной") {
-            spellings.emplace_back("одною");
-        } else if (word == "тысячей") {
-            spellings.emplace_back("тысячью");
-        }
-    }
-    return spellings;
-}
+// A word as two pieces: most are one table entry, the tens and hundreds made of a units word and
+// a suffix are two (пять + десят).
+struct Word {
+    Word(std::string_view only) : first(only) {}
+    Word(std::string_view units, std::string_view suffix) : first(units), second(suffix) {}
+
+    std::string_view first;
+    std::string_view second;
+};
 
 // Writes a number as words, three-digit group by group from the highest. A group's count agrees
 // with its scale word (одна тысяча, один миллион); the last group's with the label's gender.
+// It writes the usual text and, when asked, every word with its other right spellings.
 class NumberWriter {
   public:
-    explicit NumberWriter(DeclensionLabel label)
-        : words_(caseWords(label.grammaticalCase)), case_(label.grammaticalCase),
-          gender_(label.gender) {}
+    enum class Spellings { UsualOnly, Every };
 
-    std::vector<WordSpellings> write(std::string_view digits) {
+    NumberWriter(DeclensionLabel label, Spellings spellings)
+        : words_(caseWords(label.grammaticalCase)), case_(label.grammaticalCase),
+          gender_(label.gender), every_(spellings == Spellings::Every) {
+        text_.reserve(expectedLength);
+    }
+
+    void write(std::string_view digits) {
         if (digits == "0") {
-            return {{std::string(words_.zero[0]), std::string(words_.zero[1])}};
+            add(words_.zero[0]);
+            addOther(words_.zero[1]);
+            return;
         }
         const std::size_t groups = (digits.size() + 2) / 3;
         for (std::size_t group = groups; group-- > 0;) {
@@ -256,10 +259,17 @@ class NumberWriter {
                 add(scaleWord(group, count));
             }
         }
-        return std::move(written_);
     }
 
+    // The words in their usual spelling, separated by single blanks.
+    std::string& text() { return text_; }
+    // Every word with all its spellings; written only when every spelling was asked for.
+    std::vector<WordSpellings>& spellings() { return spellings_; }
+
   private:
+    // Long enough for most numbers of up to nine digits.
+    static constexpr std::size_t expectedLength = 160;
+
     static int groupValue(std::string_view digits, std::size_t group) {
         const std::size_t end = digits.size() - 3 * group;
         const std::size_t start = end >= 3 ? end - 3 : 0;
@@ -275,7 +285,30 @@ class NumberWriter {
         return group == 1 ? Gender::Feminine : Gender::Masculine;
     }
 
-    void add(std::string word) { written_.push_back(spellingsOf(std::move(word), case_)); }
+    // Adds a word in its usual spelling, and with it the spellings that are as right in the
+    // instrumental: одною beside одной, тысячью beside тысячей.
+    void add(Word word) {
+        const std::size_t start = text_.empty() ? 0 : text_.size() + 1;
+        text_.append(text_.empty() ? "" : " ").append(word.first).append(word.second);
+        if (!every_) {
+            return;
+        }
+        spellings_.push_back({text_.substr(start)});
+        if (case_ == GrammaticalCase::Instrumental) {
+            if (spellings_.back().front() == "одной") {
+                addOther("одною");
+            } else if (spellings_.back().front() == "тысячей") {
+                addOther("тысячью");
+            }
+        }
+    }
+
+    // Another right spelling of the word added last.
+    void addOther(std::string_view spelling) {
+        if (every_) {
+            spellings_.back().emplace_back(spelling);
+        }
+    }
 
     void addCount(int count, Gender gender, bool wholeNumber) {
         const int hundreds = count / 100;
@@ -284,7 +317,7 @@ class NumberWriter {
             add(hundredsWord(hundreds));
         }
         if (rest >= 10 && rest <= 19) {
-            add(std::string(words_.teens[static_cast<std::size_t>(rest - 10)]));
+            add(words_.teens[static_cast<std::size_t>(rest - 10)]);
             return;
         }
         if (rest / 10 > 0) {
@@ -302,76 +335,77 @@ class NumberWriter {
         if (case_ != GrammaticalCase::Accusative) {
             return;
         }
-        const bool animateOne =
-            digit == 1 && (gender == Gender::Masculine || gender == Gender::Plural);
-        const bool animateFew = wholeNumber && digit >= 2 && digit <= 4;
-        if (animateOne || animateFew) {
-            const CaseWords& genitive = caseWords(GrammaticalCase::Genitive);
-            written_.back().emplace_back(animateOne
-                                             ? genitive.one[static_cast<std::size_t>(gender)]
-                                             : genitive.units[static_cast<std::size_t>(digit)]);
+        const CaseWords& genitive = caseWords(GrammaticalCase::Genitive);
+        if (digit == 1 && (gender == Gender::Masculine || gender == Gender::Plural)) {
+            addOther(genitive.one[static_cast<std::size_t>(gender)]);
+        } else if (wholeNumber && digit >= 2 && digit <= 4) {
+            addOther(genitive.units[static_cast<std::size_t>(digit)]);
         }
     }
 
-    std::string unitWord(int digit, Gender gender) const {
+    std::string_view unitWord(int digit, Gender gender) const {
         if (digit == 1) {
-            return std::string(words_.one[static_cast<std::size_t>(gender)]);
+            return words_.one[static_cast<std::size_t>(gender)];
         }
         if (digit == 2 && gender == Gender::Feminine) {
-            return std::string(words_.feminineTwo);
+            return words_.feminineTwo;
         }
-        return std::string(words_.units[static_cast<std::size_t>(digit)]);
+        return words_.units[static_cast<std::size_t>(digit)];
     }
 
-    std::string tensWord(int digit) const {
+    Word tensWord(int digit) const {
         if (digit >= 5 && digit <= 8) {
-            return std::string(words_.units[static_cast<std::size_t>(digit)]) +
-                   std::string(words_.tensSuffix);
+            return {words_.units[static_cast<std::size_t>(digit)], words_.tensSuffix};
         }
-        return std::string(words_.tens[static_cast<std::size_t>(digit)]);
+        return words_.tens[static_cast<std::size_t>(digit)];
     }
 
-    std::string hundredsWord(int digit) const {
+    Word hundredsWord(int digit) const {
         if (digit == 1) {
-            return std::string(words_.hundred);
+            return words_.hundred;
         }
         if (digit == 2) {
-            return std::string(words_.twoHundred);
+            return words_.twoHundred;
         }
-        const std::string_view suffix =
-            digit <= 4 ? words_.hundredsSuffixFew : words_.hundredsSuffixMany;
-        return std::string(words_.units[static_cast<std::size_t>(digit)]) + std::string(suffix);
+        return {words_.units[static_cast<std::size_t>(digit)],
+                digit <= 4 ? words_.hundredsSuffixFew : words_.hundredsSuffixMany};
     }
 
-    std::string scaleWord(std::size_t group, int count) const {
+    Word scaleWord(std::size_t group, int count) const {
         const ScaleWords& scale = words_.scales[group - 1];
         const int lastTwo = count % 100;
         const int last = count % 10;
         if (lastTwo >= 11 && lastTwo <= 19) {
-            return std::string(scale.many);
+            return scale.many;
         }
         if (last == 1) {
-            return std::string(scale.afterOne);
+            return scale.afterOne;
         }
-        return std::string(last >= 2 && last <= 4 ? scale.afterFew : scale.many);
+        return last >= 2 && last <= 4 ? scale.afterFew : scale.many;
     }
 
     // A count of exactly one before a scale word is usually left out (тысяча, миллион); said, as
     // in одна тысяча or один миллион, it is as right.
     void addLoneScaleWord(std::size_t group) {
-        const WordSpellings bare = spellingsOf(scaleWord(group, 1), case_);
-        WordSpellings spellings = bare;
-        for (std::string& counted :
-             joinSpellings(spellingsOf(unitWord(1, scaleGender(group)), case_), bare)) {
-            spellings.push_back(std::move(counted));
+        add(scaleWord(group, 1));
+        if (!every_) {
+            return;
         }
-        written_.push_back(std::move(spellings));
+        WordSpellings one{std::string(unitWord(1, scaleGender(group)))};
+        if (case_ == GrammaticalCase::Instrumental && one.front() == "одной") {
+            one.emplace_back("одною");
+        }
+        for (std::string& counted : joinSpellings(one, WordSpellings(spellings_.back()))) {
+            spellings_.back().push_back(std::move(counted));
+        }
     }
 
     const CaseWords& words_;
     GrammaticalCase case_;
     Gender gender_;
-    std::vector<WordSpellings> written_;
+    bool every_;
+    std::string text_;
+    std::vector<WordSpellings> spellings_;
 };
 
 // The instrumental of eight is восьмью or восемью, alone and in восьмьюдесятью and восьмьюстами;
@@ -416,14 +450,21 @@ AcceptedAnswers cardinalAnswers(std::string_view number, std::string_view label)
     if (!digits) {
         return {};
     }
-    AcceptedAnswers answers = everySpelling(NumberWriter(readLabel(label)).write(*digits));
+    NumberWriter writer(readLabel(label), NumberWriter::Spellings::Every);
+    writer.write(*digits);
+    AcceptedAnswers answers = everySpelling(writer.spellings());
     addEightSpelledAlike(answers);
     return answers;
 }
 
 std::string numToText(std::string_view number, std::string_view label) {
-    AcceptedAnswers answers = cardinalAnswers(number, label);
-    return answers.empty() ? std::string() : std::move(answers.front());
+    const std::optional<std::string> digits = normaliseNumber(number);
+    if (!digits) {
+        return {};
+    }
+    NumberWriter writer(readLabel(label), NumberWriter::Spellings::UsualOnly);
+    writer.write(*digits);
+    return std::move(writer.text());
 }
 
 } // namespace lexibor::words

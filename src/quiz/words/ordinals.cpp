@@ -126,7 +126,8 @@ struct OrdinalWords {
     AcceptedAnswers last;
 };
 
-OrdinalWords ordinalWords(std::string_view number, std::string_view label) {
+// The words of the ordinal: with every accepted spelling, or only the usual one.
+OrdinalWords ordinalWords(std::string_view number, std::string_view label, bool allSpellings) {
     const std::optional<std::string> digits = normaliseNumber(number);
     std::uint64_t value = 0;
     if (!digits ||
@@ -136,17 +137,27 @@ OrdinalWords ordinalWords(std::string_view number, std::string_view label) {
     }
     const OrdinalSplit split = splitForOrdinal(value);
     OrdinalWords words;
-    if (split.leading > 0) {
-        words.leading = cardinalAnswers(std::to_string(split.leading), "Masculine Nominative");
+    const std::string leading = std::to_string(split.leading);
+    if (allSpellings) {
+        if (split.leading > 0) {
+            words.leading = cardinalAnswers(leading, "Masculine Nominative");
+        }
+        words.last = adjectiveAnswers(split.ordinal, label);
+    } else {
+        if (split.leading > 0) {
+            words.leading = {numToText(leading, "Masculine Nominative")};
+        }
+        if (std::string last = declineQuizAdjective(split.ordinal, label); !last.empty()) {
+            words.last = {std::move(last)};
+        }
     }
-    words.last = adjectiveAnswers(split.ordinal, label);
     return words;
 }
 
 } // namespace
 
 AcceptedAnswers ordinalAnswers(std::string_view number, std::string_view label) {
-    const OrdinalWords words = ordinalWords(number, label);
+    const OrdinalWords words = ordinalWords(number, label, true);
     if (words.leading.empty()) {
         return words.last;
     }
@@ -154,7 +165,7 @@ AcceptedAnswers ordinalAnswers(std::string_view number, std::string_view label) 
 }
 
 std::string numToOrdinal(std::string_view number, std::string_view label) {
-    const OrdinalWords words = ordinalWords(number, label);
+    const OrdinalWords words = ordinalWords(number, label, false);
     if (words.last.empty()) {
         return {};
     }

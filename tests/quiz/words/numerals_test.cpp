@@ -1,7 +1,9 @@
 #include "quiz/words/numerals.h"
 
 #include "declension_table.h"
+#include "well_formed.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,6 +136,166 @@ TEST(NumToText, DeclinesZero) {
     });
 }
 
+// A number whose words do not depend on the gender, in each case: nominative, accusative, dative,
+// genitive, prepositional, instrumental.
+struct CaseRow {
+    std::string_view number;
+    std::array<std::string_view, allCases.size()> words;
+};
+
+// The count before тысяча agrees with it as a feminine noun, before миллион as a masculine one,
+// and the scale word takes the case, or the genitive singular or plural the count asks for.
+TEST(NumToText, WritesCountsAndScaleWordsInEveryLabel) {
+    const CaseRow rows[] = {
+        {"1000", {"тысяча", "тысячу", "тысяче", "тысячи", "тысяче", "тысячей"}},
+        {"1500",
+         {"тысяча пятьсот", "тысячу пятьсот", "тысяче пятистам", "тысячи пятисот",
+          "тысяче пятистах", "тысячей пятьюстами"}},
+        {"21000",
+         {"двадцать одна тысяча", "двадцать одну тысячу", "двадцати одной тысяче",
+          "двадцати одной тысячи", "двадцати одной тысяче", "двадцатью одной тысячей"}},
+        {"101000",
+         {"сто одна тысяча", "сто одну тысячу", "ста одной тысяче", "ста одной тысячи",
+          "ста одной тысяче", "ста одной тысячей"}},
+        {"41033",
+         {"сорок одна тысяча тридцать три", "сорок одну тысячу тридцать три",
+          "сорока одной тысяче тридцати трём", "сорока одной тысячи тридцати трёх",
+          "сорока одной тысяче тридцати трёх", "сорока одной тысячей тридцатью тремя"}},
+        {"2000",
+         {"две тысячи", "две тысячи", "двум тысячам", "двух тысяч", "двух тысячах",
+          "двумя тысячами"}},
+        {"22000",
+         {"двадцать две тысячи", "двадцать две тысячи", "двадцати двум тысячам",
+          "двадцати двух тысяч", "двадцати двух тысячах", "двадцатью двумя тысячами"}},
+        {"11000",
+         {"одиннадцать тысяч", "одиннадцать тысяч", "одиннадцати тысячам", "одиннадцати тысяч",
+          "одиннадцати тысячах", "одиннадцатью тысячами"}},
+        {"845000",
+         {"восемьсот сорок пять тысяч", "восемьсот сорок пять тысяч",
+          "восьмистам сорока пяти тысячам", "восьмисот сорока пяти тысяч",
+          "восьмистах сорока пяти тысячах", "восьмьюстами сорока пятью тысячами"}},
+        {"1000000", {"миллион", "миллион", "миллиону", "миллиона", "миллионе", "миллионом"}},
+        {"21000000",
+         {"двадцать один миллион", "двадцать один миллион", "двадцати одному миллиону",
+          "двадцати одного миллиона", "двадцати одном миллионе", "двадцатью одним миллионом"}},
+        {"3000000",
+         {"три миллиона", "три миллиона", "трём миллионам", "трёх миллионов", "трёх миллионах",
+          "тремя миллионами"}},
+        {"1001000",
+         {"миллион тысяча", "миллион тысячу", "миллиону тысяче", "миллиона тысячи",
+          "миллионе тысяче", "миллионом тысячей"}},
+        {"0", {"ноль", "ноль", "нолю", "ноля", "ноле", "нолём"}},
+        {"80",
+         {"восемьдесят", "восемьдесят", "восьмидесяти", "восьмидесяти", "восьмидесяти",
+          "восьмьюдесятью"}},
+        {"90", {"девяносто", "девяносто", "девяноста", "девяноста", "девяноста", "девяноста"}},
+        {"100", {"сто", "сто", "ста", "ста", "ста", "ста"}},
+        {"340",
+         {"триста сорок", "триста сорок", "трёмстам сорока", "трёхсот сорока", "трёхстах сорока",
+          "тремястами сорока"}},
+    };
+    for (const CaseRow& row : rows) {
+        for (const DeclensionLabel label : everyLabel()) {
+            EXPECT_EQ(numToText(row.number, labelText(label)),
+                      std::string(row.words[static_cast<std::size_t>(label.grammaticalCase)]))
+                << row.number << ", " << labelText(label);
+        }
+    }
+}
+
+// A last one or two agrees with the label's gender; the scale words before it do not.
+TEST(NumToText, AgreesTheLastOneAndTwoWithEveryLabel) {
+    const DeclensionTable tables[] = {
+        {"1", {"один",   "одна",  "одно",   "одни",                                      //
+               "один",   "одну",  "одно",   "одни",                                      //
+               "одному", "одной", "одному", "одним",                                     //
+               "одного", "одной", "одного", "одних",                                     //
+               "одном",  "одной", "одном",  "одних",                                     //
+               "одним",  "одной", "одним",  "одними"}},                                  //
+        {"2", {"два",   "две",   "два",   "два",                                         //
+               "два",   "две",   "два",   "два",                                         //
+               "двум",  "двум",  "двум",  "двум",                                        //
+               "двух",  "двух",  "двух",  "двух",                                        //
+               "двух",  "двух",  "двух",  "двух",                                        //
+               "двумя", "двумя", "двумя", "двумя"}},                                     //
+        {"1001", {"тысяча один",   "тысяча одна",   "тысяча одно",   "тысяча одни",      //
+                  "тысячу один",   "тысячу одну",   "тысячу одно",   "тысячу одни",      //
+                  "тысяче одному", "тысяче одной",  "тысяче одному", "тысяче одним",     //
+                  "тысячи одного", "тысячи одной",  "тысячи одного", "тысячи одних",     //
+                  "тысяче одном",  "тысяче одной",  "тысяче одном",  "тысяче одних",     //
+                  "тысячей одним", "тысячей одной", "тысячей одним", "тысячей одними"}}, //
+        {"21002", {"двадцать одна тысяча два",      "двадцать одна тысяча две",
+                   "двадцать одна тысяча два",      "двадцать одна тысяча два",
+                   "двадцать одну тысячу два",      "двадцать одну тысячу две",
+                   "двадцать одну тысячу два",      "двадцать одну тысячу два",
+                   "двадцати одной тысяче двум",    "двадцати одной тысяче двум",
+                   "двадцати одной тысяче двум",    "двадцати одной тысяче двум",
+                   "двадцати одной тысячи двух",    "двадцати одной тысячи двух",
+                   "двадцати одной тысячи двух",    "двадцати одной тысячи двух",
+                   "двадцати одной тысяче двух",    "двадцати одной тысяче двух",
+                   "двадцати одной тысяче двух",    "двадцати одной тысяче двух",
+                   "двадцатью одной тысячей двумя", "двадцатью одной тысячей двумя",
+                   "двадцатью одной тысячей двумя", "двадцатью одной тысячей двумя"}},
+    };
+    for (const DeclensionTable& table : tables) {
+        for (const DeclensionLabel label : everyLabel()) {
+            EXPECT_EQ(numToText(table.word, labelText(label)), std::string(table.formFor(label)))
+                << table.word << ", " << labelText(label);
+        }
+    }
+}
+
+struct AnswersCase {
+    std::string_view number;
+    std::string_view label;
+    std::vector<std::string> answers; // the shown one first
+};
+
+// Every other right way to write the number is accepted too; the usual one stays first.
+TEST(CardinalAnswers, AcceptEveryRightSpellingTheUsualOneFirst) {
+    const AnswersCase cases[] = {
+        {"8", "Masculine Instrumental", {"восьмью", "восемью"}},
+        {"888",
+         "Neuter Instrumental",
+         {"восьмьюстами восьмьюдесятью восьмью", "восемьюстами восемьюдесятью восемью"}},
+        {"1000",
+         "Masculine Instrumental",
+         {"тысячей", "тысячью", "одной тысячей", "одной тысячью", "одною тысячей",
+          "одною тысячью"}},
+        {"1000", "Plural Nominative", {"тысяча", "одна тысяча"}},
+        {"1000", "Neuter Accusative", {"тысячу", "одну тысячу"}},
+        {"1000000", "Feminine Genitive", {"миллиона", "одного миллиона"}},
+        {"21000",
+         "Masculine Instrumental",
+         {"двадцатью одной тысячей", "двадцатью одной тысячью", "двадцатью одною тысячей",
+          "двадцатью одною тысячью"}},
+        {"0", "Masculine Nominative", {"ноль", "нуль"}},
+        {"0", "Plural Prepositional", {"ноле", "нуле"}},
+        {"1", "Feminine Instrumental", {"одной", "одною"}},
+        {"1", "Masculine Accusative", {"один", "одного"}},
+        {"1", "Plural Accusative", {"одни", "одних"}},
+        {"31", "Masculine Accusative", {"тридцать один", "тридцать одного"}},
+        {"1", "Neuter Accusative", {"одно"}},
+        {"1", "Feminine Accusative", {"одну"}},
+        {"2", "Masculine Accusative", {"два", "двух"}},
+        {"2", "Feminine Accusative", {"две", "двух"}},
+        {"4", "Plural Accusative", {"четыре", "четырёх"}},
+        // A compound number keeps the nominative form for animate nouns too.
+        {"22", "Masculine Accusative", {"двадцать два"}},
+        {"5", "Masculine Accusative", {"пять"}},
+        {"58", "Masculine Genitive", {"пятидесяти восьми"}},
+    };
+    for (const AnswersCase& c : cases) {
+        const std::vector<std::string> answers = cardinalAnswers(c.number, c.label);
+        EXPECT_THAT(answers, ::testing::UnorderedElementsAreArray(c.answers))
+            << c.number << ", " << c.label;
+        ASSERT_FALSE(answers.empty());
+        EXPECT_EQ(answers.front(), c.answers.front()) << c.number << ", " << c.label;
+        EXPECT_EQ(answers.front(), numToText(c.number, c.label));
+    }
+    EXPECT_THAT(cardinalAnswers("abc", "Masculine Nominative"), ::testing::IsEmpty());
+}
+
 TEST(NumToText, ReadsCaseAndGenderAsWordsAnywhereInTheLabel) {
     expectWords({
         {"21", "masculine genitive", "двадцати одного"},
@@ -161,36 +323,6 @@ TEST(NumToText, GivesEmptyTextForAnythingButAWholeNumberOfUpToFifteenDigits) {
     }
 }
 
-// The first fault of a numeral text, or empty text: words of lower-case Russian letters
-// separated by single blanks.
-std::string faultIn(const std::string& words) {
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(words.c_str());
-    const std::size_t size = words.size();
-    if (size == 0) {
-        return "empty";
-    }
-    if (bytes[0] == ' ' || bytes[size - 1] == ' ') {
-        return "blank at an end";
-    }
-    for (std::size_t i = 0; i < size; ++i) {
-        if (bytes[i] == ' ') {
-            if (bytes[i - 1] == ' ') {
-                return "double blank";
-            }
-            continue;
-        }
-        // c_str() ends in a zero byte, so the byte after the last one can be read.
-        const unsigned char next = bytes[i + 1];
-        const bool russian = (bytes[i] == 0xD0 && next >= 0xB0 && next <= 0xBF) ||
-                             (bytes[i] == 0xD1 && (next <= 0x8F || next == 0x91) && next >= 0x80);
-        if (!russian) {
-            return "not a Russian letter at byte " + std::to_string(i);
-        }
-        ++i;
-    }
-    return {};
-}
-
 // Each number gets one label; the label index (n + n / 1000) % 24 meets every value of both the
 // units group and the thousands group in every label, since 1001 is coprime with 24.
 TEST(NumToText, WritesWellFormedWordsForEveryNumberBelowAMillion) {
@@ -205,6 +337,23 @@ TEST(NumToText, WritesWellFormedWordsForEveryNumberBelowAMillion) {
         if (!fault.empty()) {
             ADD_FAILURE() << n << ", " << label << ": " << fault << " in \"" << words << '"';
             ++faults;
+        }
+    }
+}
+
+// Every accepted answer is as well formed as the shown one: a number in every 37 below a million,
+// each in a label of its own.
+TEST(CardinalAnswers, AreWellFormedForNumbersBelowAMillion) {
+    const auto labels = everyLabel();
+    int faults = 0;
+    for (int n = 0, step = 0; n < 1'000'000 && faults < 10; n += 37, ++step) {
+        const std::string label = labelText(labels[static_cast<std::size_t>(step) % 24]);
+        for (const std::string& answer : cardinalAnswers(std::to_string(n), label)) {
+            const std::string fault = faultIn(answer);
+            if (!fault.empty()) {
+                ADD_FAILURE() << n << ", " << label << ": " << fault << " in \"" << answer << '"';
+                ++faults;
+            }
         }
     }
 }

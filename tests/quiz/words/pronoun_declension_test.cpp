@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace lexibor::words {
 namespace {
 
@@ -124,6 +126,36 @@ TEST(PronounForm, RecognisesThePronounIgnoringCase) {
     EXPECT_EQ(pronounForm("Мой", "Feminine Nominative"), "моя");
     EXPECT_EQ(pronounForm("ЭТОТ", "plural dative"), "этим");
     EXPECT_EQ(pronounForm("Какой", "Neuter Genitive"), "Какого");
+}
+
+TEST(PronounAnswers, AcceptTheAnimateAccusativeAndTheLongInstrumental) {
+    struct Case {
+        std::string_view word;
+        std::string_view label;
+        std::vector<std::string> answers; // the shown one first
+    };
+    const Case cases[] = {
+        {"мой", "Masculine Accusative", {"мой", "моего"}},
+        {"весь", "Plural Accusative", {"все", "всех"}},
+        {"тот", "Feminine Instrumental", {"той", "тою"}},
+        {"этот", "Feminine Instrumental", {"этой", "этою"}},
+        {"сей", "Feminine Instrumental", {"сей", "сею"}},
+        {"какой", "Masculine Accusative", {"какой", "какого"}},
+        {"сам", "Feminine Accusative", {"саму", "самоё"}},
+        {"их", "Masculine Accusative", {"их"}},
+        {"мой", "Neuter Accusative", {"моё"}},
+        // The built-in pronoun table names a case only; its word is the form itself.
+        {"мной", "Instrumental", {"мной", "мною"}},
+        {"тобой", "Instrumental", {"тобой", "тобою"}},
+        {"собой", "Instrumental", {"собой", "собою"}},
+        {"ей", "Instrumental", {"ей", "ею"}},
+        {"ей", "Dative", {"ей"}},
+        {"кем", "Instrumental", {"кем"}},
+        {"ни о ком", "Prepositional", {"ни о ком"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pronounAnswers(c.word, c.label), c.answers) << c.word << ", " << c.label;
+    }
 }
 
 TEST(PronounForm, GivesEmptyTextForAnythingButADeclensionLabel) {
