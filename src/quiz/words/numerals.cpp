@@ -81,23 +81,13 @@ constexpr CaseWords nominativeWords{
 };
 
 // The accusative is the nominative but for the feminine one (одну) and тысяча (тысячу).
-constexpr CaseWords accusativeWords{
-    {"один", "одну", "одно", "одни"},
-    nominativeUnits,
-    "две",
-    nominativeTeens,
-    nominativeTens,
-    "десят",
-    "сто",
-    "двести",
-    "ста",
-    "сот",
-    {{{"тысячу", "тысячи", "тысяч"},
-      {"миллион", "миллиона", "миллионов"},
-      {"миллиард", "миллиарда", "миллиардов"},
-      {"триллион", "триллиона", "триллионов"}}},
-    {"ноль", "нуль"},
-};
+constexpr CaseWords accusativeOf(CaseWords words) {
+    words.one[static_cast<std::size_t>(Gender::Feminine)] = "одну";
+    words.scales[0].afterOne = "тысячу";
+    return words;
+}
+
+constexpr CaseWords accusativeWords = accusativeOf(nominativeWords);
 
 constexpr CaseWords dativeWords{
     {"одному", "одной", "одному", "одним"},

@@ -1,5 +1,6 @@
 #include "quiz/words/adjective_declension.h"
 
+#include "accepted_answers_case.h"
 #include "declension_table.h"
 
 #include <gtest/gtest.h>
@@ -122,25 +123,17 @@ TEST(DeclineQuizAdjective, GivesEveryPossessiveInIyASoftSign) {
 }
 
 TEST(AdjectiveAnswers, AcceptTheAnimateAccusativeAndTheLongInstrumental) {
-    struct Case {
-        std::string_view word;
-        std::string_view label;
-        std::vector<std::string> answers; // the shown one first
-    };
-    const Case cases[] = {
-        {"новый", "Masculine Accusative", {"новый", "нового"}},
-        {"новый", "Plural Accusative", {"новые", "новых"}},
-        {"новый", "Feminine Instrumental", {"новой", "новою"}},
-        {"синий", "Feminine Instrumental", {"синей", "синею"}},
-        {"волчий", "Masculine Accusative", {"волчий", "волчьего"}},
-        {"новый", "Neuter Accusative", {"новое"}},
-        {"новый", "Feminine Accusative", {"новую"}},
-        {"новый", "Masculine Instrumental", {"новым"}},
-        {"новый", "Short Form", {}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(adjectiveAnswers(c.word, c.label), c.answers) << c.word << ", " << c.label;
-    }
+    expectAnswers(adjectiveAnswers, {
+                                        {"новый", "Masculine Accusative", {"новый", "нового"}},
+                                        {"новый", "Plural Accusative", {"новые", "новых"}},
+                                        {"новый", "Feminine Instrumental", {"новой", "новою"}},
+                                        {"синий", "Feminine Instrumental", {"синей", "синею"}},
+                                        {"волчий", "Masculine Accusative", {"волчий", "волчьего"}},
+                                        {"новый", "Neuter Accusative", {"новое"}},
+                                        {"новый", "Feminine Accusative", {"новую"}},
+                                        {"новый", "Masculine Instrumental", {"новым"}},
+                                        {"новый", "Short Form", {}},
+                                    });
 }
 
 TEST(DeclineQuizAdjective, ReadsTheLabelIgnoringCase) {

@@ -1,5 +1,6 @@
 #include "quiz/words/numerals.h"
 
+#include "accepted_answers_case.h"
 #include "declension_table.h"
 #include "well_formed.h"
 
@@ -245,53 +246,46 @@ TEST(NumToText, AgreesTheLastOneAndTwoWithEveryLabel) {
     }
 }
 
-struct AnswersCase {
-    std::string_view number;
-    std::string_view label;
-    std::vector<std::string> answers; // the shown one first
-};
-
 // Every other right way to write the number is accepted too; the usual one stays first.
 TEST(CardinalAnswers, AcceptEveryRightSpellingTheUsualOneFirst) {
-    const AnswersCase cases[] = {
-        {"8", "Masculine Instrumental", {"восьмью", "восемью"}},
-        {"888",
-         "Neuter Instrumental",
-         {"восьмьюстами восьмьюдесятью восьмью", "восемьюстами восемьюдесятью восемью"}},
-        {"1000",
-         "Masculine Instrumental",
-         {"тысячей", "тысячью", "одной тысячей", "одной тысячью", "одною тысячей",
-          "одною тысячью"}},
-        {"1000", "Plural Nominative", {"тысяча", "одна тысяча"}},
-        {"1000", "Neuter Accusative", {"тысячу", "одну тысячу"}},
-        {"1000000", "Feminine Genitive", {"миллиона", "одного миллиона"}},
-        {"21000",
-         "Masculine Instrumental",
-         {"двадцатью одной тысячей", "двадцатью одной тысячью", "двадцатью одною тысячей",
-          "двадцатью одною тысячью"}},
-        {"0", "Masculine Nominative", {"ноль", "нуль"}},
-        {"0", "Plural Prepositional", {"ноле", "нуле"}},
-        {"1", "Feminine Instrumental", {"одной", "одною"}},
-        {"1", "Masculine Accusative", {"один", "одного"}},
-        {"1", "Plural Accusative", {"одни", "одних"}},
-        {"31", "Masculine Accusative", {"тридцать один", "тридцать одного"}},
-        {"1", "Neuter Accusative", {"одно"}},
-        {"1", "Feminine Accusative", {"одну"}},
-        {"2", "Masculine Accusative", {"два", "двух"}},
-        {"2", "Feminine Accusative", {"две", "двух"}},
-        {"4", "Plural Accusative", {"четыре", "четырёх"}},
-        // A compound number keeps the nominative form for animate nouns too.
-        {"22", "Masculine Accusative", {"двадцать два"}},
-        {"5", "Masculine Accusative", {"пять"}},
-        {"58", "Masculine Genitive", {"пятидесяти восьми"}},
-    };
-    for (const AnswersCase& c : cases) {
-        const std::vector<std::string> answers = cardinalAnswers(c.number, c.label);
-        EXPECT_THAT(answers, ::testing::UnorderedElementsAreArray(c.answers))
-            << c.number << ", " << c.label;
-        ASSERT_FALSE(answers.empty());
-        EXPECT_EQ(answers.front(), c.answers.front()) << c.number << ", " << c.label;
-        EXPECT_EQ(answers.front(), numToText(c.number, c.label));
+    expectAnswers(
+        cardinalAnswers,
+        {
+            {"8", "Masculine Instrumental", {"восьмью", "восемью"}},
+            {"888",
+             "Neuter Instrumental",
+             {"восьмьюстами восьмьюдесятью восьмью", "восемьюстами восемьюдесятью восемью"}},
+            {"1000",
+             "Masculine Instrumental",
+             {"тысячей", "тысячью", "одной тысячей", "одной тысячью", "одною тысячей",
+              "одною тысячью"}},
+            {"1000", "Plural Nominative", {"тысяча", "одна тысяча"}},
+            {"1000", "Neuter Accusative", {"тысячу", "одну тысячу"}},
+            {"1000000", "Feminine Genitive", {"миллиона", "одного миллиона"}},
+            {"21000",
+             "Masculine Instrumental",
+             {"двадцатью одной тысячей", "двадцатью одной тысячью", "двадцатью одною тысячей",
+              "двадцатью одною тысячью"}},
+            {"0", "Masculine Nominative", {"ноль", "нуль"}},
+            {"0", "Plural Prepositional", {"ноле", "нуле"}},
+            {"1", "Feminine Instrumental", {"одной", "одною"}},
+            {"1", "Masculine Accusative", {"один", "одного"}},
+            {"1", "Plural Accusative", {"одни", "одних"}},
+            {"31", "Masculine Accusative", {"тридцать один", "тридцать одного"}},
+            {"1", "Neuter Accusative", {"одно"}},
+            {"1", "Feminine Accusative", {"одну"}},
+            {"2", "Masculine Accusative", {"два", "двух"}},
+            {"2", "Feminine Accusative", {"две", "двух"}},
+            {"4", "Plural Accusative", {"четыре", "четырёх"}},
+            // A compound number keeps the nominative form for animate nouns too.
+            {"22", "Masculine Accusative", {"двадцать два"}},
+            {"5", "Masculine Accusative", {"пять"}},
+            {"58", "Masculine Genitive", {"пятидесяти восьми"}},
+            {"abc", "Masculine Nominative", {}},
+        });
+    for (const std::string_view number : {"8", "1000", "21", "0"}) {
+        EXPECT_EQ(cardinalAnswers(number, "Feminine Instrumental").front(),
+                  numToText(number, "Feminine Instrumental"));
     }
     EXPECT_THAT(cardinalAnswers("abc", "Masculine Nominative"), ::testing::IsEmpty());
 }

@@ -1,5 +1,6 @@
 #include "quiz/words/ordinals.h"
 
+#include "accepted_answers_case.h"
 #include "declension_table.h"
 #include "well_formed.h"
 
@@ -127,27 +128,17 @@ TEST(NumToOrdinal, DeclinesTheLastWordInEveryLabel) {
 }
 
 TEST(OrdinalAnswers, AcceptEveryRightSpellingTheUsualOneFirst) {
-    struct Case {
-        std::string_view number;
-        std::string_view label;
-        std::vector<std::string> answers; // the shown one first
-    };
-    const Case cases[] = {
-        {"3", "Masculine Nominative", {"третий"}},
-        {"21", "Masculine Accusative", {"двадцать первый", "двадцать первого"}},
-        {"2", "Plural Accusative", {"вторые", "вторых"}},
-        {"3", "Feminine Instrumental", {"третьей", "третьею"}},
-        {"1001", "Neuter Genitive", {"тысяча первого", "одна тысяча первого"}},
-        {"21000", "Feminine Instrumental", {"двадцатиоднотысячной", "двадцатиоднотысячною"}},
-        {"4", "Neuter Nominative", {"четвёртое"}},
-    };
-    for (const Case& c : cases) {
-        const std::vector<std::string> answers = ordinalAnswers(c.number, c.label);
-        EXPECT_THAT(answers, ::testing::UnorderedElementsAreArray(c.answers))
-            << c.number << ", " << c.label;
-        ASSERT_FALSE(answers.empty());
-        EXPECT_EQ(answers.front(), c.answers.front()) << c.number << ", " << c.label;
-    }
+    expectAnswers(
+        ordinalAnswers,
+        {
+            {"3", "Masculine Nominative", {"третий"}},
+            {"21", "Masculine Accusative", {"двадцать первый", "двадцать первого"}},
+            {"2", "Plural Accusative", {"вторые", "вторых"}},
+            {"3", "Feminine Instrumental", {"третьей", "третьею"}},
+            {"1001", "Neuter Genitive", {"тысяча первого", "одна тысяча первого"}},
+            {"21000", "Feminine Instrumental", {"двадцатиоднотысячной", "двадцатиоднотысячною"}},
+            {"4", "Neuter Nominative", {"четвёртое"}},
+        });
     EXPECT_THAT(ordinalAnswers("0", "Masculine Nominative"), ::testing::IsEmpty());
     EXPECT_THAT(ordinalAnswers("5", "In English"), ::testing::IsEmpty());
 }

@@ -1,5 +1,6 @@
 #include "quiz/words/pronoun_declension.h"
 
+#include "accepted_answers_case.h"
 #include "declension_table.h"
 
 #include <gtest/gtest.h>
@@ -129,33 +130,26 @@ TEST(PronounForm, RecognisesThePronounIgnoringCase) {
 }
 
 TEST(PronounAnswers, AcceptTheAnimateAccusativeAndTheLongInstrumental) {
-    struct Case {
-        std::string_view word;
-        std::string_view label;
-        std::vector<std::string> answers; // the shown one first
-    };
-    const Case cases[] = {
-        {"мой", "Masculine Accusative", {"мой", "моего"}},
-        {"весь", "Plural Accusative", {"все", "всех"}},
-        {"тот", "Feminine Instrumental", {"той", "тою"}},
-        {"этот", "Feminine Instrumental", {"этой", "этою"}},
-        {"сей", "Feminine Instrumental", {"сей", "сею"}},
-        {"какой", "Masculine Accusative", {"какой", "какого"}},
-        {"сам", "Feminine Accusative", {"саму", "самоё"}},
-        {"их", "Masculine Accusative", {"их"}},
-        {"мой", "Neuter Accusative", {"моё"}},
-        // The built-in pronoun table names a case only; its word is the form itself.
-        {"мной", "Instrumental", {"мной", "мною"}},
-        {"тобой", "Instrumental", {"тобой", "тобою"}},
-        {"собой", "Instrumental", {"собой", "собою"}},
-        {"ей", "Instrumental", {"ей", "ею"}},
-        {"ей", "Dative", {"ей"}},
-        {"кем", "Instrumental", {"кем"}},
-        {"ни о ком", "Prepositional", {"ни о ком"}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(pronounAnswers(c.word, c.label), c.answers) << c.word << ", " << c.label;
-    }
+    expectAnswers(pronounAnswers,
+                  {
+                      {"мой", "Masculine Accusative", {"мой", "моего"}},
+                      {"весь", "Plural Accusative", {"все", "всех"}},
+                      {"тот", "Feminine Instrumental", {"той", "тою"}},
+                      {"этот", "Feminine Instrumental", {"этой", "этою"}},
+                      {"сей", "Feminine Instrumental", {"сей", "сею"}},
+                      {"какой", "Masculine Accusative", {"какой", "какого"}},
+                      {"сам", "Feminine Accusative", {"саму", "самоё"}},
+                      {"их", "Masculine Accusative", {"их"}},
+                      {"мой", "Neuter Accusative", {"моё"}},
+                      // The built-in pronoun table names a case only; its word is the form itself.
+                      {"мной", "Instrumental", {"мной", "мною"}},
+                      {"тобой", "Instrumental", {"тобой", "тобою"}},
+                      {"собой", "Instrumental", {"собой", "собою"}},
+                      {"ей", "Instrumental", {"ей", "ею"}},
+                      {"ей", "Dative", {"ей"}},
+                      {"кем", "Instrumental", {"кем"}},
+                      {"ни о ком", "Prepositional", {"ни о ком"}},
+                  });
 }
 
 TEST(PronounForm, GivesEmptyTextForAnythingButADeclensionLabel) {
