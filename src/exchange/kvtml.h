@@ -14,18 +14,12 @@
 //   - an adjective's comparative and superlative.
 // The document is read as a stream, so its size is bounded by the words it holds, not its text.
 
-#include "exchange/source_error.h"
-#include "store/word_rows.h"
+#include "exchange/source.h"
 
 #include <istream>
 #include <vector>
 
 namespace lexibor::exchange {
-
-struct SourceWord {
-    int line = 0; // where the word's record starts in the source, counted from 1
-    store::WordRow word;
-};
 
 // Every word of the document in entry order, entries without any text left out. Throws
 // SourceError, naming the line and the element, for a document that is not well-formed XML, is

@@ -223,6 +223,25 @@ void TransactionGuard::commit() {
     done_ = true;
 }
 
+Savepoint::Savepoint(Database& database) : database_(database) {
+    database_.execute("SAVEPOINT whole_work");
+}
+
+Savepoint::~Savepoint() {
+    if (!done_) {
+        try {
+            database_.execute("ROLLBACK TO whole_work; RELEASE whole_work");
+        } catch (const StoreError&) {
+            // The engine already rolled the transaction back on its own.
+        }
+    }
+}
+
+void Savepoint::release() {
+    database_.execute("RELEASE whole_work");
+    done_ = true;
+}
+
 std::string quoteLiteral(std::string_view text) {
     std::string quoted = "'";
     for (const char c : text) {

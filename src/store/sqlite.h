@@ -111,6 +111,23 @@ class TransactionGuard {
     bool done_ = false;
 };
 
+// A savepoint inside whatever transaction is pending: work that must land whole without
+// committing, or losing, what was pending before it. Rolls back to where it began on destruction
+// unless released.
+class Savepoint {
+  public:
+    explicit Savepoint(Database& database);
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+    ~Savepoint();
+
+    void release();
+
+  private:
+    Database& database_;
+    bool done_ = false;
+};
+
 // Text of an SQL string literal with quotes doubled, for the few statements (ATTACH) whose file
 // name and key the engine only takes as expressions. Values are still bound where possible.
 std::string quoteLiteral(std::string_view text);

@@ -207,6 +207,29 @@ TEST(ListCommands, AnExportImportedIntoANewListGivesTheSameWordsAndForms) {
     EXPECT_EQ(runListTool({"export", copy}).out, exported.out);
 }
 
+TEST(ListCommands, ImportTakesKdeVocabularyDocumentsWholeOrNotAtAll) {
+    TempDir dir;
+    const std::string list = dir / "list.mdb";
+    const std::string data = LEXIBOR_TEST_DATA "/kvtml/";
+    store::buildNewList(list);
+
+    const ToolRun imported = runListTool({"import", list, data + "inflections.kvtml"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "6\n");
+    const auto words = wordsAndForms(list);
+    ASSERT_EQ(words.size(), 6u);
+    EXPECT_THAT(words[0], StartsWith("книга|book|Noun|"));
+    EXPECT_THAT(words[0], HasSubstr("GenSing=книги;"));
+    EXPECT_THAT(words[1], StartsWith("читать|to read|Verb|Ya=читаю;"));
+
+    const std::string broken = dir / "Broken.KVTML"; // the name's case does not matter
+    fs::copy_file(data + "malformed.kvtml", broken);
+    const ToolRun refused = runListTool({"import", list, broken});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, broken + ":19: the document is not well-formed XML: mismatched tag\n");
+    EXPECT_EQ(wordsAndForms(list), words);
+}
+
 TEST(ListCommands, ImportFillsTheNamedColumnsOfEachWordsClass) {
     TempDir dir;
     const std::string list = dir / "list.mdb";

@@ -6,6 +6,8 @@
 #include "form_check_output.h"
 #include "word_csv.h"
 
+#include "exchange/kvtml.h"
+#include "exchange/word_import.h"
 #include "store/list_file.h"
 #include "store/word_rows.h"
 
@@ -111,6 +113,19 @@ std::size_t importWords(const fs::path& listPath, const fs::path& csv) {
     return words.size();
 }
 
+// Adds the words of a KDE vocabulary document to a list, all of them or, when one fails, none.
+std::size_t importKvtml(const fs::path& listPath, const fs::path& document) {
+    std::ifstream in(document, std::ios::binary);
+    if (!in) {
+        throw CommandFailure("cannot read " + document.string());
+    }
+    const std::vector<exchange::SourceWord> words = exchange::readKvtml(in);
+    store::OpenList list = openList(listPath);
+    const std::size_t added = exchange::addWords(list.database(), words);
+    list.save();
+    return added;
+}
+
 } // namespace
 
 int runCreate(Arguments arguments) {
@@ -148,15 +163,21 @@ int runMerge(Arguments arguments) {
 
 int runImport(Arguments arguments) {
     if (arguments.size() != 2) {
-        return usage("import FILE CSV");
+        return usage("import FILE CSV|KVTML");
     }
-    const fs::path csv = arguments[1];
+    const fs::path source = arguments[1];
+    auto faultAt = [&](int line, const char* what) {
+        return CommandFailure(source.string() + ":" + std::to_string(line) + ": " + what);
+    };
     return guarded([&] {
         try {
-            std::cout << importWords(arguments[0], csv) << '\n';
+            std::cout << (exchange::isKvtmlFile(source) ? importKvtml(arguments[0], source)
+                                                        : importWords(arguments[0], source))
+                      << '\n';
         } catch (const CsvError& error) {
-            throw CommandFailure(csv.string() + ":" + std::to_string(error.line()) + ": " +
-                                 error.what());
+            throw faultAt(error.line(), error.what());
+        } catch (const exchange::SourceError& error) {
+            throw faultAt(error.line(), error.what());
         }
     });
 }

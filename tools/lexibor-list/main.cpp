@@ -20,7 +20,7 @@ constexpr std::array commands{
     Command{"create", "create FILE", lexibor::tool::runCreate},
     Command{"check", "check FILE", lexibor::tool::runCheck},
     Command{"merge", "merge INTO FROM", lexibor::tool::runMerge},
-    Command{"import", "import FILE CSV", lexibor::tool::runImport},
+    Command{"import", "import FILE CSV|KVTML", lexibor::tool::runImport},
     Command{"export", "export FILE", lexibor::tool::runExport},
     Command{"words", "words FILE", lexibor::tool::runWords},
     Command{"check-forms",
