@@ -18,11 +18,9 @@ void replaceAll(std::string& text, std::string_view what, std::string_view by) {
 } // namespace
 
 std::string comparableText(std::string_view text) {
-    std::string lower = text::toLower(text);
+    std::string lower = text::withoutStressMarks(text::toLower(text));
     replaceAll(lower, "ё", "е");
-    replaceAll(lower, "\u0301", ""); // combining acute accent
-    replaceAll(lower, "\u0300", ""); // combining grave accent
-    replaceAll(lower, "ѐ", "е");     // е and и with a grave accent in one letter
+    replaceAll(lower, "ѐ", "е"); // е and и with a grave accent in one letter
     replaceAll(lower, "ѝ", "и");
     return lower;
 }

@@ -2,6 +2,7 @@
 
 #include "store/sqlite.h"
 #include "store/wildcard.h"
+#include "text/letters.h"
 
 #include <sqlite3.h>
 #include <unicode/ucol.h>
@@ -24,13 +25,32 @@ UCollator* openRussianCollator() {
     return collator;
 }
 
-int compareRussian(void* context, int leftLength, const void* left, int rightLength,
-                   const void* right) {
+// Raised whenever the comparison gains a rule of its own on top of the collator's, so that lists
+// indexed under the old rules are re-indexed. 1: stress marks are ignored.
+constexpr std::uint32_t kOwnRulesRevision = 1;
+
+int collate(UCollator* collator, std::string_view left, std::string_view right) {
     UErrorCode status = U_ZERO_ERROR;
     const UCollationResult result =
-        ucol_strcollUTF8(static_cast<UCollator*>(context), static_cast<const char*>(left),
-                         leftLength, static_cast<const char*>(right), rightLength, &status);
+        ucol_strcollUTF8(collator, left.data(), static_cast<int32_t>(left.size()), right.data(),
+                         static_cast<int32_t>(right.size()), &status);
     return static_cast<int>(result);
+}
+
+// Stress marks (кни́га) are not part of the word, so both texts are compared without them. Only a
+// text holding one is copied: plain words cost no more than a byte search.
+int compareRussian(void* context, int leftLength, const void* left, int rightLength,
+                   const void* right) {
+    auto* collator = static_cast<UCollator*>(context);
+    const std::string_view leftText(static_cast<const char*>(left),
+                                    static_cast<std::size_t>(leftLength));
+    const std::string_view rightText(static_cast<const char*>(right),
+                                     static_cast<std::size_t>(rightLength));
+    if (text::hasStressMark(leftText) || text::hasStressMark(rightText)) {
+        return collate(collator, text::withoutStressMarks(leftText),
+                       text::withoutStressMarks(rightText));
+    }
+    return collate(collator, leftText, rightText);
 }
 
 void closeCollator(void* context) {
@@ -83,7 +103,7 @@ int collatorVersion() {
         const std::uint32_t packed = (std::uint32_t{info[0]} << 24) |
                                      (std::uint32_t{info[1]} << 16) |
                                      (std::uint32_t{info[2]} << 8) | std::uint32_t{info[3]};
-        return static_cast<int>(packed);
+        return static_cast<int>(packed + kOwnRulesRevision);
     }();
     return version;
 }

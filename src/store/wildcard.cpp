@@ -1,5 +1,7 @@
 #include "store/wildcard.h"
 
+#include "text/letters.h"
+
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -12,7 +14,7 @@
 namespace lexibor::store {
 namespace {
 
-// Case-folded code points of the text; invalid bytes become U+FFFD.
+// Case-folded code points of the text without stress marks; invalid bytes become U+FFFD.
 std::u32string foldedCodePoints(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
@@ -21,6 +23,9 @@ std::u32string foldedCodePoints(std::string_view text) {
     while (index < length) {
         UChar32 codePoint = 0;
         U8_NEXT(text.data(), index, length, codePoint);
+        if (lexibor::text::isStressMark(static_cast<char32_t>(codePoint))) {
+            continue;
+        }
         out.push_back(static_cast<char32_t>(
             u_foldCase(codePoint < 0 ? 0xFFFD : codePoint, U_FOLD_CASE_DEFAULT)));
     }

@@ -2,8 +2,9 @@
 
 // The list's wildcard patterns: `*` any run of letters, `?` any one letter, `#` any one digit,
 // `[set]` one letter of the set and `[!set]` one letter outside it (sets may hold ranges such as
-// `[а-я]`). Matching covers the whole text and ignores letter case; every other character,
-// an apostrophe included, stands for itself. A `[` without its `]` is an ordinary character.
+// `[а-я]`). Matching covers the whole text and ignores letter case and stress marks (кни́га matches
+// книга); every other character, an apostrophe included, stands for itself. A `[` without its `]`
+// is an ordinary character.
 
 #include <string_view>
 

@@ -177,4 +177,43 @@ std::string_view trim(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
+namespace {
+
+// Both marks encode in UTF-8 as 0xCC followed by 0x81 (acute) or 0x80 (grave).
+constexpr char kMarkLead = '\xCC';
+
+bool isStressMarkAt(std::string_view text, std::size_t offset) {
+    return offset + 1 < text.size() && text[offset] == kMarkLead &&
+           (text[offset + 1] == '\x81' || text[offset + 1] == '\x80');
+}
+
+} // namespace
+
+bool isStressMark(char32_t codePoint) {
+    return codePoint == U'\u0301' || codePoint == U'\u0300';
+}
+
+bool hasStressMark(std::string_view text) {
+    for (std::size_t at = text.find(kMarkLead); at != std::string_view::npos;
+         at = text.find(kMarkLead, at + 1)) {
+        if (isStressMarkAt(text, at)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string withoutStressMarks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (isStressMarkAt(text, at)) {
+            ++at;
+        } else {
+            out.push_back(text[at]);
+        }
+    }
+    return out;
+}
+
 } // namespace lexibor::text

@@ -42,6 +42,16 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view ending);
 // An empty `letter` is never one of them.
 bool isOneOf(std::string_view letter, std::string_view letters);
 
+// True for the combining acute (U+0301) and grave (U+0300) accents that mark stress.
+bool isStressMark(char32_t codePoint);
+
+// True when the text holds a stress mark: a combining acute (U+0301) or grave (U+0300) accent,
+// as teaching texts add over the stressed vowel (кни́га).
+bool hasStressMark(std::string_view text);
+
+// The text with its combining acute and grave accents removed (кни́га becomes книга).
+std::string withoutStressMarks(std::string_view text);
+
 // The text without leading and trailing blanks (spaces, tabs, line breaks).
 std::string_view trim(std::string_view text);
 

@@ -1,3 +1,4 @@
+#include "store/connection_setup.h"
 #include "store/list_file.h"
 #include "store/wildcard.h"
 #include "support/list_fixture.h"
@@ -5,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <optional>
 #include <string>
@@ -70,6 +72,51 @@ TEST_F(RussianText, LikeUsesTheWildcardMatcherWithApostrophesAsData) {
                 ElementsAre("кот", "КОТЁНОК", "кит", "к1т"));
 }
 
+TEST_F(RussianText, StressMarksAreIgnoredWhenComparingSortingAndSearching) {
+    for (const char* word : {"книга", "кни́га", "кинг", "книжка", "кнѝга", "стол"}) {
+        addWord(list_->database(), word, "", "Noun");
+    }
+    EXPECT_THAT(russian("SELECT Russian FROM Master WHERE Russian = ?1 ORDER BY Word_ID", "книга"),
+                ElementsAre("книга", "кни́га", "кнѝга"));
+    EXPECT_THAT(russian("SELECT Russian FROM Master WHERE Russian = ?1 ORDER BY Word_ID", "кни́га"),
+                ElementsAre("книга", "кни́га", "кнѝга"));
+    EXPECT_THAT(russian("SELECT Russian FROM Master ORDER BY Russian, Word_ID"),
+                ElementsAre("кинг", "книга", "кни́га", "кнѝга", "книжка", "стол"));
+    EXPECT_THAT(
+        russian("SELECT Russian FROM Master WHERE Russian LIKE ?1 ORDER BY Word_ID", "книга"),
+        ElementsAre("книга", "кни́га", "кнѝга"));
+    EXPECT_THAT(
+        russian("SELECT Russian FROM Master WHERE Russian LIKE ?1 ORDER BY Word_ID", "кни*"),
+        ElementsAre("книга", "кни́га", "книжка", "кнѝга"));
+}
+
+// Orders text by its bytes, standing in for the comparison an older build indexed with.
+int compareBytes(void*, int leftLength, const void* left, int rightLength, const void* right) {
+    const std::string_view leftText(static_cast<const char*>(left),
+                                    static_cast<std::size_t>(leftLength));
+    const std::string_view rightText(static_cast<const char*>(right),
+                                     static_cast<std::size_t>(rightLength));
+    return leftText.compare(rightText);
+}
+
+TEST_F(RussianText, AListIndexedByAnOlderCollatorIsReindexedWhenOpened) {
+    sqlite3_create_collation_v2(list_->database().handle(), "RUSSIAN", SQLITE_UTF8, nullptr,
+                                compareBytes, nullptr);
+    for (const char* word : {"яма", "apple", "ёж", "дом"}) {
+        addWord(list_->database(), word, "", "Noun");
+    }
+    list_->database().execute("PRAGMA user_version = " + std::to_string(collatorVersion() - 1));
+    list_->save();
+    list_.reset();
+
+    list_.emplace(dir_ / "list.mdb");
+    EXPECT_EQ(list_->database().queryInteger("PRAGMA user_version"), collatorVersion());
+    // Walking the index gives its stored order, which is only right once it has been rebuilt.
+    EXPECT_THAT(russian("SELECT Russian FROM Master INDEXED BY MasterByRussian ORDER BY Russian"),
+                ElementsAre("дом", "ёж", "яма", "apple"));
+    EXPECT_THAT(russian("PRAGMA integrity_check"), ElementsAre("ok"));
+}
+
 struct WildcardCase {
     const char* text;
     const char* pattern;
@@ -108,6 +155,11 @@ TEST(Wildcard, MatchesWholeTextIgnoringCase) {
         {"]", "[]]", true},
         {"ё", "[ё]", true},
         {"е", "[ё]", false},
+        {"кни́га", "книга", true},
+        {"книга", "кни́га", true},
+        {"кнѝга", "кни*", true},
+        {"кни́га", "кн?га", true},
+        {"кни́га", "кн??га", false},
     };
     for (const WildcardCase& c : cases) {
         EXPECT_EQ(matchesWildcard(c.text, c.pattern), c.matches)
