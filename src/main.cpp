@@ -18,5 +18,8 @@ int main(int argc, char** argv) {
     lexibor::app::PlatformServices platform;
     lexibor::app::MainWindow window(platform.services());
     window.show();
+    if (!start.listPath.isEmpty()) {
+        window.openListFile(start.listPath);
+    }
     return QApplication::exec();
 }

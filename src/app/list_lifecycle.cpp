@@ -45,9 +45,10 @@ QString ListLifecycle::pickFile(const QString& title) {
 
 QString ListLifecycle::chooseListFile(const QString& title) {
     const QString path = pickFile(title);
-    if (path.isEmpty()) {
-        return {};
-    }
+    return path.isEmpty() ? QString() : acceptChosenFile(title, path);
+}
+
+QString ListLifecycle::acceptChosenFile(const QString& title, const QString& path) {
     const bool saving = title.startsWith('C') || title.startsWith('S');
     if (saving && QFileInfo::exists(path) && !confirmOverwrite(path)) {
         fileName_.clear();
@@ -142,6 +143,14 @@ void ListLifecycle::newList() {
 void ListLifecycle::openList() {
     const QString path = chooseListFile(loadTitle);
     if (!path.isEmpty()) {
+        listOpened(path, false);
+    }
+}
+
+void ListLifecycle::openGivenList(const QString& path) {
+    dialogTitle_ = loadTitle;
+    fileName_ = path;
+    if (!acceptChosenFile(loadTitle, path).isEmpty()) {
         listOpened(path, false);
     }
 }

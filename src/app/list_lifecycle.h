@@ -15,6 +15,9 @@ class ListLifecycle {
 
     void newList();
     void openList();
+    // Opens a list named on the command line as if it had been chosen in the open dialog: the
+    // same checks and notices.
+    void openGivenList(const QString& path);
     void saveAs();
     void repair();
     void merge();
@@ -27,6 +30,9 @@ class ListLifecycle {
     // Creating builds the new list. Returns the usable path, or empty text.
     QString chooseListFile(const QString& title);
     QString pickFile(const QString& title);
+    // What follows the dialog: the overwrite question when saving, the build when creating, the
+    // check of every file but a save-as target. Returns the path, or empty text when refused.
+    QString acceptChosenFile(const QString& title, const QString& path);
     bool confirmOverwrite(const QString& path);
     bool buildList(const QString& path);
     // Whether the file is a list that is free to use; shows the refusal notice otherwise.

@@ -186,6 +186,10 @@ bool MainWindow::askToSaveChanges() {
     return true;
 }
 
+void MainWindow::openListFile(const QString& path) {
+    lifecycle_->openGivenList(path);
+}
+
 bool MainWindow::closeList() {
     if (!session_->isOpen()) {
         return true;

@@ -40,6 +40,9 @@ class MainWindow : public QMainWindow, public Frame {
     // so that a save, a close or a save as takes it too.
     void storePendingEdits();
 
+    // Opens the list named on the command line as the open command opens a chosen one.
+    void openListFile(const QString& path);
+
     // Closes the open list, asking to save changes first. False when the learner cancelled.
     bool closeList();
 

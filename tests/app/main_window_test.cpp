@@ -176,6 +176,26 @@ TEST_F(MainWindowTest, AFileThatIsNotAListIsRefusedWithANoticeAndLeftAlone) {
     EXPECT_TRUE(env_.settings.read("Register", "1").isEmpty());
 }
 
+// A list named on the command line goes the open command's way: the same checks and notices.
+TEST_F(MainWindowTest, AListNamedAtStartOpensAsTheOpenCommandOpensIt) {
+    const auto notAList = env_.dir / "notes.mdb";
+    lexibor::testing::writeFile(notAList, "shopping: bread, milk");
+    window_.openListFile(q(notAList));
+    EXPECT_FALSE(window_.session().isOpen());
+    ASSERT_TRUE(shownNotice());
+    EXPECT_EQ(shownNotice()->title, "Load a Vocabulary List");
+    EXPECT_EQ(shownNotice()->message, q(notAList) + " is not a valid vocabulary list.");
+    EXPECT_TRUE(env_.files.titles.isEmpty()) << "no dialog is shown";
+
+    const QString list = makeList("Verbs.mdb", {"читать"});
+    window_.openListFile(list);
+    ASSERT_TRUE(window_.session().isOpen());
+    EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder - Verbs");
+    EXPECT_EQ(env_.settings.read("Register", "1"), list);
+    EXPECT_FALSE(enabled("open"));
+    EXPECT_TRUE(enabled("close"));
+}
+
 struct CloseCase {
     QMessageBox::StandardButton answer;
     bool stillOpen;
