@@ -13,10 +13,10 @@ std::string choiceClassOf(std::string_view wordType) {
     return std::string(wordType);
 }
 
-ChoiceQuiz::ChoiceQuiz(store::Database& database, const QuizOptions& options, RandomDraw random)
-    : database_(database), questionLanguage_(options.language("MasLang")),
-      random_(std::move(random)), table_(database, "General"),
-      session_(database, "General", table_.count()) {
+ChoiceQuiz::ChoiceQuiz(store::Database& database, RandomDraw random, AnswerKeeping keeping,
+                       std::string quizType)
+    : database_(database), random_(std::move(random)), table_(database, quizType),
+      session_(database, quizType, table_.count(), std::move(keeping)) {
     // Master's texts, which the wrong choices are copied from, are up to 50 letters long.
     database_.execute("DROP TABLE IF EXISTS Guess; CREATE TABLE Guess (" +
                       scratchTextColumn("Choice", 50) + ")");
@@ -29,7 +29,7 @@ bool ChoiceQuiz::start() {
 
 bool ChoiceQuiz::nextQuestion() {
     for (;;) {
-        row_ = table_.pick(random_());
+        row_ = session_.quizType() == "Review" ? table_.first() : table_.pick(random_());
         question_ = {};
         if (!row_) {
             session_.finish();
@@ -39,6 +39,7 @@ bool ChoiceQuiz::nextQuestion() {
         question_.text = row_->question;
         question_.choices = drawChoices(row_->answer, candidatesFor(*row_), random_);
         if (!question_.choices.texts.empty()) {
+            session_.questionShown();
             return true;
         }
         // No other word of its class: the question cannot be asked.
@@ -49,8 +50,10 @@ bool ChoiceQuiz::nextQuestion() {
 
 std::vector<std::string> ChoiceQuiz::candidatesFor(const QuestionRow& row) {
     const std::string wordClass = choiceClassOf(row.label);
-    const std::string_view choice = columnOf(otherLanguage(questionLanguage_));
-    const std::string_view asked = columnOf(questionLanguage_);
+    const Language questionLanguage =
+        row.direction == store::Direction::EnglishToRussian ? Language::English : Language::Russian;
+    const std::string_view choice = columnOf(otherLanguage(questionLanguage));
+    const std::string_view asked = columnOf(questionLanguage);
     std::vector<std::string> candidates;
     try {
         database_.execute("DELETE FROM Guess");
@@ -86,23 +89,34 @@ ChoiceOutcome ChoiceQuiz::judge(std::optional<std::size_t> chosen) {
         session_.score().leftUnanswered();
         return ChoiceOutcome::Unanswered;
     }
-    if (*chosen != question_.choices.right) {
-        recordMiss(texts[*chosen]);
-        return ChoiceOutcome::Wrong;
-    }
-    session_.score().answeredRight();
-    table_.remove(row_->id);
-    return ChoiceOutcome::Right;
+    const bool right = *chosen == question_.choices.right;
+    recordAnswer(texts[*chosen], right);
+    return right ? ChoiceOutcome::Right : ChoiceOutcome::Wrong;
 }
 
 void ChoiceQuiz::pass() {
     if (isRunning() && row_) {
-        recordMiss("Passed");
+        recordAnswer("Passed", false);
     }
 }
 
-void ChoiceQuiz::recordMiss(std::string_view response) {
-    session_.recordMiss(question_.text, response, question_.choices.texts[question_.choices.right]);
+// A right choice is not asked again: its question leaves the set with the answer.
+void ChoiceQuiz::recordAnswer(std::string_view response, bool right) {
+    const AnsweredQuestion answer{.wordId = row_->wordId,
+                                  .direction = row_->direction,
+                                  .label = row_->label,
+                                  .translation = true,
+                                  .mode = memory::AnswerMode::Choice,
+                                  .question = question_.text,
+                                  .response = std::string(response),
+                                  .expected = question_.choices.texts[question_.choices.right],
+                                  .right = right};
+    const std::int64_t id = row_->id;
+    session_.recordAnswer(answer, [&] {
+        if (right) {
+            table_.remove(id);
+        }
+    });
 }
 
 } // namespace lexibor::quiz

@@ -26,8 +26,10 @@ enum class ChoiceOutcome { Right, Wrong, Unanswered };
 
 class ChoiceQuiz {
   public:
-    // Questions are asked in the language MasLang chooses and answered in the other one.
-    ChoiceQuiz(store::Database& database, const QuizOptions& options, RandomDraw random);
+    // Each question is answered in the other language than it is asked in. The general quiz
+    // asks at random; the review ("Review") asks its questions in the order they were set out.
+    ChoiceQuiz(store::Database& database, RandomDraw random,
+               AnswerKeeping keeping = AnswerKeeping::system(), std::string quizType = "General");
 
     const QuizSession& session() const { return session_; }
     const Score& score() const { return session_.score(); }
@@ -49,10 +51,9 @@ class ChoiceQuiz {
 
   private:
     std::vector<std::string> candidatesFor(const QuestionRow& row);
-    void recordMiss(std::string_view response);
+    void recordAnswer(std::string_view response, bool right);
 
     store::Database& database_;
-    Language questionLanguage_;
     RandomDraw random_;
     QuestionTable table_;
     QuizSession session_;

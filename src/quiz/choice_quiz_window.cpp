@@ -24,9 +24,9 @@ constexpr std::chrono::milliseconds choicePause{1400};
 const QColor ChoiceQuizWindow::rightChoiceColour{0, 0, 255};
 
 ChoiceQuizWindow::ChoiceQuizWindow(app::Services& services, store::Database& database,
-                                   const QuizOptions& options, QWidget* parent)
+                                   const QuizOptions& /*options*/, QWidget* parent)
     : QuizDialog(services, choicePause, parent),
-      quiz_(database, options, [&random = services.random] { return random.next(); }) {
+      quiz_(database, [&random = services.random] { return random.next(); }) {
     setObjectName("frmQuiz");
     setWindowTitle("General Quiz");
     setProperty("helpContext", help::context::multipleChoiceQuiz);

@@ -2,6 +2,7 @@
 
 #include "quiz/pronoun_table.h"
 #include "quiz/words/labels.h"
+#include "store/answer_log.h"
 
 #include <array>
 #include <span>
@@ -192,15 +193,36 @@ void append(QuizStatements& statements, QuizStatements more) {
 std::string createTest1(QuizKind kind) {
     const std::string questionAndAnswer =
         scratchTextColumn("Question", 50) + ", " + scratchTextColumn("Answer", 50) + ", ";
+    // Every layout ends with the asked word's key (none for a pronoun) and the direction code.
+    const std::string wordAndDirection = ", Word_ID INTEGER, Direction INTEGER)";
     switch (kind) {
     case QuizKind::General:
-        return "CREATE TABLE Test1 (" + questionAndAnswer + scratchTextColumn("WordType", 35) + ")";
+        return "CREATE TABLE Test1 (" + questionAndAnswer + scratchTextColumn("WordType", 35) +
+               wordAndDirection;
     case QuizKind::Preposition:
         return "CREATE TABLE Test1 (" + questionAndAnswer + scratchTextColumn("Decl", 35) +
-               ", Mul INTEGER)";
+               ", Mul INTEGER" + wordAndDirection;
     default:
-        return "CREATE TABLE Test1 (" + questionAndAnswer + scratchTextColumn("Decl", 35) + ")";
+        return "CREATE TABLE Test1 (" + questionAndAnswer + scratchTextColumn("Decl", 35) +
+               wordAndDirection;
     }
+}
+
+// The last two columns of a question row: the word's key and the direction it is asked in.
+std::string wordAndDirection(std::string_view wordKey, store::Direction direction) {
+    return ", " + std::string(wordKey) + ", " + std::to_string(static_cast<int>(direction));
+}
+
+// A translation asked in x.
+store::Direction translationDirection(Language x) {
+    return x == Language::Russian ? store::Direction::RussianToEnglish
+                                  : store::Direction::EnglishToRussian;
+}
+
+// A Russian form asked from the word in x.
+store::Direction formDirection(Language x) {
+    return x == Language::Russian ? store::Direction::RussianToRussian
+                                  : store::Direction::EnglishToRussian;
 }
 
 // Removes the detail rows of words whose class is no longer the table's.
@@ -215,8 +237,9 @@ QuizStatement formQuestion(std::string_view table, Language x, const StoredForm&
     const std::string t(table);
     const std::string column = t + "." + str(form.column);
     return {"INSERT INTO Test1 SELECT Master." + str(columnOf(x)) + " AS Question, " + column +
-                " AS Answer, ?1 AS Decl FROM " + t + " INNER JOIN Master ON " + t +
-                ".Word_ID = Master.Word_ID WHERE " + column + " <> ''",
+                " AS Answer, ?1 AS Decl" + wordAndDirection("Master.Word_ID", formDirection(x)) +
+                " FROM " + t + " INNER JOIN Master ON " + t + ".Word_ID = Master.Word_ID WHERE " +
+                column + " <> ''",
             {str(form.label)}};
 }
 
@@ -233,8 +256,9 @@ void addFormQuestions(QuizStatements& statements, std::string_view table, Langua
 QuizStatement translationQuestion(std::string_view table, Language x, bool needsBothWords) {
     const Language answer = otherLanguage(x);
     return {"INSERT INTO Test1 SELECT " + str(columnOf(x)) + " AS Question, " +
-                str(columnOf(answer)) + " AS Answer, ?1 AS Decl FROM Master WHERE Word_ID IN " +
-                "(SELECT Word_ID FROM " + str(table) + ")" +
+                str(columnOf(answer)) + " AS Answer, ?1 AS Decl" +
+                wordAndDirection("Word_ID", translationDirection(x)) +
+                " FROM Master WHERE Word_ID IN " + "(SELECT Word_ID FROM " + str(table) + ")" +
                 (needsBothWords ? " AND Russian <> '' AND English <> ''" : ""),
             {"In " + str(columnOf(answer))}};
 }
@@ -243,25 +267,27 @@ QuizStatements generalQuestions(const QuizOptions& options) {
     const Language q = options.language("MasLang");
     const std::string question = str(columnOf(q)) + " AS Question, ";
     const std::string answer = str(columnOf(otherLanguage(q)));
-    QuizStatements statements{
-        {"INSERT INTO Test1 SELECT " + question + answer +
-             " AS Answer, WordType FROM Master WHERE Word_ID NOT IN (SELECT Word_ID FROM Verb) "
-             "AND Russian <> '' AND English <> ''",
-         {}}};
+    const std::string word = wordAndDirection("Word_ID", translationDirection(q));
+    QuizStatements statements{{"INSERT INTO Test1 SELECT " + question + answer +
+                                   " AS Answer, WordType" + word +
+                                   " FROM Master WHERE Word_ID NOT IN (SELECT Word_ID FROM Verb) "
+                                   "AND Russian <> '' AND English <> ''",
+                               {}}};
     for (const Aspect& aspect : verbClasses) {
-        statements.push_back({"INSERT INTO Test1 SELECT " + question + answer +
-                                  " AS Answer, ?1 AS WordType FROM Master WHERE Word_ID IN "
-                                  "(SELECT Word_ID FROM Verb WHERE Perfect = " +
-                                  std::to_string(aspect.code) +
-                                  ") AND Russian <> '' AND English <> ''",
-                              {str(aspect.label)}});
+        statements.push_back(
+            {"INSERT INTO Test1 SELECT " + question + answer + " AS Answer, ?1 AS WordType" + word +
+                 " FROM Master WHERE Word_ID IN "
+                 "(SELECT Word_ID FROM Verb WHERE Perfect = " +
+                 std::to_string(aspect.code) + ") AND Russian <> '' AND English <> ''",
+             {str(aspect.label)}});
     }
     if (!options.isOn("MasIncPro")) {
         return statements;
     }
     append(statements, pronounTableStatements(QuizKind::General, q, options));
     statements.push_back({"INSERT INTO Test1 SELECT " + question + answer +
-                              " AS Answer, ?1 AS WordType FROM Pronoun",
+                              " AS Answer, ?1 AS WordType" +
+                              wordAndDirection("NULL", translationDirection(q)) + " FROM Pronoun",
                           {"Pronoun"}});
     if (options.choice("MasTest") == 1) {
         // The pronoun answers offered as choices by the multiple-choice quiz.
@@ -300,7 +326,9 @@ QuizStatements adjectiveQuestions(const QuizOptions& options) {
     // The quiz declines the dictionary form into the asked label itself.
     for (std::string& label : adjectiveLabels(options)) {
         statements.push_back({"INSERT INTO Test1 SELECT " + str(columnOf(x)) +
-                                  " AS Question, Russian AS Answer, ?1 AS Decl FROM Master "
+                                  " AS Question, Russian AS Answer, ?1 AS Decl" +
+                                  wordAndDirection("Word_ID", formDirection(x)) +
+                                  " FROM Master "
                                   "WHERE Word_ID IN (SELECT Word_ID FROM Adjective WHERE Type < 2) "
                                   "AND Russian <> '' AND English <> ''",
                               {std::move(label)}});
@@ -313,7 +341,9 @@ QuizStatements verbQuestions(const QuizOptions& options) {
     QuizStatements statements{removeOrphans("Verb")};
     if (x == Language::English) {
         statements.push_back({"INSERT INTO Test1 SELECT English AS Question, Russian AS Answer, "
-                              "?1 AS Decl FROM Master WHERE Word_ID IN (SELECT Word_ID FROM Verb)",
+                              "?1 AS Decl" +
+                                  wordAndDirection("Word_ID", store::Direction::EnglishToRussian) +
+                                  " FROM Master WHERE Word_ID IN (SELECT Word_ID FROM Verb)",
                               {"Infinitive"}});
     }
     addFormQuestions(statements, "Verb", x, verbFormsBeforePairs, options);
@@ -321,7 +351,9 @@ QuizStatements verbQuestions(const QuizOptions& options) {
         for (const Aspect& partner : partnerLabels) {
             statements.push_back(
                 {"INSERT INTO Test1 SELECT Master." + str(columnOf(x)) +
-                     " AS Question, Verb.Partner AS Answer, ?1 AS Decl FROM Verb INNER JOIN "
+                     " AS Question, Verb.Partner AS Answer, ?1 AS Decl" +
+                     wordAndDirection("Master.Word_ID", formDirection(x)) +
+                     " FROM Verb INNER JOIN "
                      "Master ON Verb.Word_ID = Master.Word_ID WHERE Verb.Perfect = " +
                      std::to_string(partner.code) + " AND Verb.Partner <> ''",
                  {str(partner.label)}});
@@ -337,7 +369,9 @@ QuizStatements prepositionQuestions() {
         const std::string column = "Preposition." + str(governed.column);
         statements.push_back(
             {"INSERT INTO Test1 SELECT Master.Russian AS Question, " + column +
-                 " AS Answer, ?1 AS Decl, Mul FROM Preposition INNER JOIN Master ON "
+                 " AS Answer, ?1 AS Decl, Mul" +
+                 wordAndDirection("Master.Word_ID", store::Direction::RussianToRussian) +
+                 " FROM Preposition INNER JOIN Master ON "
                  "Preposition.Word_ID = Master.Word_ID WHERE " +
                  column + " <> ''",
              {str(governed.label)}});
@@ -349,11 +383,12 @@ QuizStatements pronounQuestions(const QuizOptions& options) {
     const Language x = options.language("ProLang");
     const std::string question =
         "INSERT INTO Test1 SELECT " + str(columnOf(x)) + " AS Question, D_Russ AS Answer, ";
+    const std::string noWord = wordAndDirection("NULL", formDirection(x));
     QuizStatements statements = pronounTableStatements(QuizKind::Pronoun, x, options);
-    statements.push_back({question + "Decl FROM Pronoun", {}});
+    statements.push_back({question + "Decl" + noWord + " FROM Pronoun", {}});
     // The quiz declines the dictionary form of the adjectival pronouns into the asked label.
     for (std::string& label : pronounLabels(options)) {
-        statements.push_back({question + "?1 AS Decl FROM Pronoun WHERE Decl = ?2",
+        statements.push_back({question + "?1 AS Decl" + noWord + " FROM Pronoun WHERE Decl = ?2",
                               {std::move(label), "Masculine Nominative"}});
     }
     statements.push_back({"DROP TABLE Pronoun", {}});
@@ -390,6 +425,22 @@ QuizStatements questionSetStatements(QuizKind kind, const QuizOptions& options) 
     append(statements, questionsOf(kind, options));
     // A null answer is an empty one: neither can be judged.
     statements.push_back({"DELETE FROM Test1 WHERE Answer = '' OR Answer IS NULL", {}});
+    return statements;
+}
+
+QuizStatements reviewSetStatements(const memory::ReviewPlan& plan) {
+    QuizStatements statements{{"DROP TABLE IF EXISTS Test1", {}},
+                              {createTest1(QuizKind::General), {}}};
+    for (const memory::ReviewItem& item : plan.items) {
+        const store::DueWord& word = item.word;
+        const bool fromRussian = word.memory.direction == store::Direction::RussianToEnglish;
+        statements.push_back(
+            {"INSERT INTO Test1 (Question, Answer, WordType, Word_ID, Direction) "
+             "VALUES (?1, ?2, ?3, ?4, ?5)",
+             {fromRussian ? word.russian : word.english, fromRussian ? word.english : word.russian,
+              word.wordType, std::to_string(word.memory.wordId),
+              std::to_string(static_cast<int>(word.memory.direction))}});
+    }
     return statements;
 }
 

@@ -4,6 +4,7 @@
 // (question text, stored answer, and the label that says what is asked), filled from the list and
 // the quiz options with one set-based statement per kind of question.
 
+#include "memory/review_plan.h"
 #include "quiz/quiz_kind.h"
 #include "quiz/quiz_options.h"
 #include "quiz/quiz_sql.h"
@@ -17,6 +18,10 @@ namespace lexibor::quiz {
 // of words that changed class removed, the questions inserted option by option, and the questions
 // without an answer removed. The numeral quiz makes its questions itself: no statements.
 QuizStatements questionSetStatements(QuizKind kind, const QuizOptions& options);
+
+// The question set of a review: the planned words in their order, each asked in its direction
+// and labelled with its word class, as the general quiz's questions are.
+QuizStatements reviewSetStatements(const memory::ReviewPlan& plan);
 
 // Runs questionSetStatements() on the open list, inside whatever transaction is pending.
 void buildQuestionSet(store::Database& database, QuizKind kind, const QuizOptions& options);

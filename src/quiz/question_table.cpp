@@ -4,12 +4,26 @@
 
 namespace lexibor::quiz {
 
+namespace {
+
+// The vocabulary quizzes, whose Test1 labels each question with the word's class.
+bool asksVocabulary(std::string_view quizType) {
+    return quizType == "General" || quizType == "Review";
+}
+
+} // namespace
+
+bool isTranslation(std::string_view quizType, std::string_view label) {
+    return asksVocabulary(quizType) || label == "In English" || label == "In Russian" ||
+           label == "Infinitive";
+}
+
 QuestionTable::QuestionTable(store::Database& database, std::string_view quizType)
     : database_(database) {
-    const std::string label = quizType == "General" ? "WordType" : "Decl";
+    const std::string label = asksVocabulary(quizType) ? "WordType" : "Decl";
     const std::string mul = quizType == "Preposition" ? "Mul" : "0";
     select_ = "SELECT rowid, Question, Answer, " + label + ", " + mul +
-              " FROM Test1 ORDER BY rowid LIMIT 1 OFFSET ?1";
+              ", Word_ID, Direction FROM Test1 ORDER BY rowid LIMIT 1 OFFSET ?1";
 }
 
 std::int64_t QuestionTable::count() const {
@@ -26,7 +40,13 @@ std::optional<QuestionRow> QuestionTable::pick(double draw) const {
     if (!row.step()) {
         return std::nullopt;
     }
-    return QuestionRow{row.integer(0), row.text(1), row.text(2), row.text(3), row.integer(4)};
+    return QuestionRow{row.integer(0),
+                       row.text(1),
+                       row.text(2),
+                       row.text(3),
+                       row.integer(4),
+                       row.integer(5),
+                       static_cast<store::Direction>(row.integer(6))};
 }
 
 void QuestionTable::remove(std::int64_t id) {

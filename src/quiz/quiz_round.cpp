@@ -34,4 +34,11 @@ std::int64_t QuizRound::build(QuizKind kind, const QuizOptions& options) {
     return countQuestions(database_);
 }
 
+std::int64_t QuizRound::buildReview(const memory::ReviewPlan& plan) {
+    store::TransactionGuard building(database_);
+    runStatements(database_, reviewSetStatements(plan));
+    building.commit();
+    return countQuestions(database_);
+}
+
 } // namespace lexibor::quiz

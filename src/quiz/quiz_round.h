@@ -4,6 +4,7 @@
 // the quiz's own writes (its question set, results and feedback) belong to no undoable edit, and
 // the list has a transaction pending again once the round is over.
 
+#include "memory/review_plan.h"
 #include "quiz/quiz_kind.h"
 #include "quiz/quiz_options.h"
 #include "store/list_file.h"
@@ -25,6 +26,8 @@ class QuizRound {
     // Builds the question set in a transaction of its own and returns the number of questions
     // (0 for the numeral quiz, which needs none).
     std::int64_t build(QuizKind kind, const QuizOptions& options);
+    // Builds the question set of a review the same way and returns the number of questions.
+    std::int64_t buildReview(const memory::ReviewPlan& plan);
 
   private:
     store::Database& database_;

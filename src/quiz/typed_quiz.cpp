@@ -16,10 +16,10 @@ bool isNumeralType(std::string_view quizType) {
 } // namespace
 
 TypedQuiz::TypedQuiz(store::Database& database, std::string quizType, const QuizOptions& options,
-                     RandomDraw random)
+                     RandomDraw random, AnswerKeeping keeping)
     : random_(std::move(random)), numerals_(numeralSettings(options)), table_(database, quizType),
-      session_(database, quizType, isNumeralType(quizType) ? numerals_.questions : table_.count()) {
-}
+      session_(database, quizType, isNumeralType(quizType) ? numerals_.questions : table_.count(),
+               std::move(keeping)) {}
 
 bool TypedQuiz::asksNumerals() const {
     return isNumeralType(session_.quizType());
@@ -40,17 +40,17 @@ bool TypedQuiz::nextQuestion() {
     }
     if (asksNumerals()) {
         askNumeral();
-        return true;
-    }
-    if (!askFromTable()) {
+    } else if (!askFromTable()) {
         session_.finish();
         return false;
     }
+    session_.questionShown();
     return true;
 }
 
 bool TypedQuiz::askFromTable() {
-    row_ = table_.pick(random_());
+    // The review asks the words in the order they were set out, most forgotten first.
+    row_ = session_.quizType() == "Review" ? table_.first() : table_.pick(random_());
     if (!row_) {
         return false;
     }
@@ -89,22 +89,38 @@ bool TypedQuiz::judge(std::string_view typed) {
         return false;
     }
     const std::string_view response = text::trim(typed);
-    if (!isRightAnswer(response, question_.accepted)) {
-        session_.recordMiss(question_.text, response, question_.expected);
-        return false;
-    }
-    session_.score().answeredRight();
-    if (row_) {
-        table_.remove(row_->id);
-    }
-    return true;
+    const bool right = isRightAnswer(response, question_.accepted);
+    recordAnswer(response, right);
+    return right;
 }
 
 void TypedQuiz::pass() {
-    if (!isRunning()) {
-        return;
+    if (isRunning()) {
+        recordAnswer("Passed", false);
     }
-    session_.recordMiss(question_.text, "Passed", question_.expected);
+}
+
+// A right answer is not asked again: its question leaves the set with the answer.
+void TypedQuiz::recordAnswer(std::string_view response, bool right) {
+    AnsweredQuestion answer{.label = question_.label,
+                            .translation = row_ && isTranslation(session_.quizType(), row_->label),
+                            .mode = memory::AnswerMode::Typed,
+                            .question = question_.text,
+                            .response = std::string(response),
+                            .expected = question_.expected,
+                            .right = right};
+    if (row_) {
+        answer.wordId = row_->wordId;
+        answer.direction = row_->direction;
+    } else {
+        answer.direction = store::Direction::NumberToRussian;
+    }
+    const std::int64_t removed = right && row_ ? row_->id : 0;
+    session_.recordAnswer(answer, [&] {
+        if (removed != 0) {
+            table_.remove(removed);
+        }
+    });
 }
 
 } // namespace lexibor::quiz

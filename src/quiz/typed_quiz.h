@@ -30,7 +30,7 @@ class TypedQuiz {
     // "Cardinal" or "Ordinal". The numeral quizzes make their questions from the options; the
     // others ask the question set in Test1.
     TypedQuiz(store::Database& database, std::string quizType, const QuizOptions& options,
-              RandomDraw random);
+              RandomDraw random, AnswerKeeping keeping = AnswerKeeping::system());
 
     const QuizSession& session() const { return session_; }
     const Score& score() const { return session_.score(); }
@@ -51,6 +51,7 @@ class TypedQuiz {
 
   private:
     bool asksNumerals() const;
+    void recordAnswer(std::string_view response, bool right);
     bool askFromTable();
     void askNumeral();
     void expect(std::vector<std::string> accepted);

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,60 @@ void requireAttachedList(const Database& database, const fs::path& path) {
     if (!version.step() || !text::equalsIgnoringCase(version.text(0), kVersionMarker)) {
         throw StoreError(SQLITE_NOTADB, path.string() + " is not a vocabulary list.");
     }
+    requireKnownFormat(database, "other");
 }
+
+// The other list's keys and the keys its words were merged under, for the rows that follow them.
+class MergedKeys {
+  public:
+    explicit MergedKeys(Database& database) : database_(database) {
+        database_.execute("CREATE TEMP TABLE MergedKey (Old INTEGER PRIMARY KEY, New INTEGER)");
+        insert_.emplace(database_.prepare("INSERT INTO temp.MergedKey (Old, New) VALUES (?1, ?2)"));
+    }
+    MergedKeys(const MergedKeys&) = delete;
+    MergedKeys& operator=(const MergedKeys&) = delete;
+    ~MergedKeys() {
+        insert_.reset();
+        try {
+            database_.execute("DROP TABLE temp.MergedKey");
+        } catch (const StoreError&) {
+            // The temporary table goes when the list closes.
+        }
+    }
+
+    void add(std::int64_t oldKey, std::int64_t newKey) {
+        insert_->bind(1, oldKey).bind(2, newKey).run();
+        insert_->reset();
+    }
+
+    // Copies the other list's memory of its words and its answer history under the new keys.
+    // Answers without a word keep key 0; one that shares its second with an answer of this list
+    // without a word is left out, as the same answer.
+    void carryMemory() {
+        if (listFormatVersion(database_, "other") < 2) {
+            return; // written before lists kept answers and memory
+        }
+        database_.execute(
+            "INSERT INTO main.Memory (Word_ID, Direction, Stability, Difficulty, FirstReview, "
+            "LastReview, Due) SELECT k.New, m.Direction, m.Stability, m.Difficulty, "
+            "m.FirstReview, m.LastReview, m.Due FROM other.Memory m INNER JOIN temp.MergedKey k "
+            "ON k.Old = m.Word_ID");
+        database_.execute(
+            "INSERT OR IGNORE INTO main.FormLabel (Label) SELECT Label FROM other.FormLabel");
+        database_.execute(
+            "INSERT OR IGNORE INTO main.Answer (Word_ID, AnsweredAt, Kind, Direction, Label, "
+            "Correct, TakenMs) SELECT COALESCE(k.New, 0), a.AnsweredAt, a.Kind, a.Direction, "
+            "mine.Code, a.Correct, a.TakenMs FROM other.Answer a "
+            "INNER JOIN other.FormLabel theirs ON theirs.Code = a.Label "
+            "INNER JOIN main.FormLabel mine ON mine.Label = theirs.Label "
+            "LEFT JOIN temp.MergedKey k ON k.Old = a.Word_ID "
+            "WHERE a.Word_ID = 0 OR k.New IS NOT NULL");
+    }
+
+  private:
+    Database& database_;
+    std::optional<Statement> insert_;
+};
 
 } // namespace
 
@@ -158,6 +212,7 @@ int OpenList::merge(const fs::path& other, const Progress& progress) {
     int merged = 0;
     TransactionGuard transaction(database_);
     {
+        MergedKeys keys(database_);
         Statement words =
             database_.prepare("SELECT Word_ID, WordType FROM other.Master ORDER BY Word_ID");
         RowCopier master(database_, listTables()[0]);
@@ -166,6 +221,7 @@ int OpenList::merge(const fs::path& other, const Progress& progress) {
             const std::int64_t oldKey = words.integer(0);
             const std::int64_t newKey = base + merged + 1;
             master.copy(newKey, oldKey);
+            keys.add(oldKey, newKey);
             if (const auto detail = details.find(words.text(1)); detail != details.end()) {
                 detail->second.copy(newKey, oldKey);
             }
@@ -174,6 +230,7 @@ int OpenList::merge(const fs::path& other, const Progress& progress) {
                 progress(merged, count);
             }
         }
+        keys.carryMemory();
     }
     transaction.commit();
     return merged;

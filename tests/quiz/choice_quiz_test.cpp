@@ -65,9 +65,7 @@ TEST(ChoiceClass, AnyKindOfVerbIsAVerbButAnAdverbIsNot) {
 
 class ChoiceQuizTest : public ::testing::Test {
   protected:
-    ChoiceQuiz quiz(const QuizOptions& options = {}) {
-        return ChoiceQuiz(list_.db(), options, draws_.draw());
-    }
+    ChoiceQuiz quiz() { return ChoiceQuiz(list_.db(), draws_.draw()); }
 
     QuizList list_;
     FixedDraws draws_;
@@ -91,10 +89,12 @@ TEST_F(ChoiceQuizTest, OffersWordsOfTheSameClassInTheAnswerLanguage) {
     EXPECT_EQ(general.question().choices.right, 0U);
     EXPECT_EQ(list_.db().queryInteger("SELECT Count(*) FROM Guess"), 0);
 
-    writeQuestionSet(list_.db(), "General", {{"to read", "читать", "Imperfective Verb"}});
+    writeQuestionSet(list_.db(), "General",
+                     {{"to read", "читать", "Imperfective Verb", 0, 0,
+                       store::Direction::EnglishToRussian}});
     list_.word("писать", "to write", "Verb", {{"Perfect", "1"}});
     list_.word("идти", "to go", "Verb", {{"Perfect", "3"}});
-    ChoiceQuiz english = quiz(optionsWith({{"MasLang", "1"}}));
+    ChoiceQuiz english = quiz();
     ASSERT_TRUE(english.start());
     EXPECT_THAT(english.question().choices.texts, ElementsAre("читать", "писать"));
 }
@@ -149,7 +149,7 @@ TEST_F(ChoiceQuizTest, PronounsOfferThePronounAnswers) {
     buildQuestionSet(list_.db(), QuizKind::General, options);
     // Only the pronoun "я" is left to ask.
     list_.db().execute("DELETE FROM Test1 WHERE Question <> 'я'");
-    ChoiceQuiz general = quiz(options);
+    ChoiceQuiz general = quiz();
     draws_.add({0.0, 0.75, 0.0, 0.0, 0.0});
     ASSERT_TRUE(general.start());
     const Choices& choices = general.question().choices;

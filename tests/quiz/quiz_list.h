@@ -69,7 +69,21 @@ class QuizList {
     }
 
     // The question set in table order, as "Question|Answer|label" (and "|Mul" for prepositions).
-    std::vector<std::string> questions() { return rows("SELECT * FROM Test1 ORDER BY rowid"); }
+    std::vector<std::string> questions() {
+        std::vector<std::string> result;
+        store::Statement query = db().prepare("SELECT * FROM Test1 ORDER BY rowid");
+        while (query.step()) {
+            std::string row;
+            for (int column = 0; column < query.columnCount(); ++column) {
+                if (query.columnName(column) != "Word_ID" &&
+                    query.columnName(column) != "Direction") {
+                    row += (column == 0 ? "" : "|") + query.text(column);
+                }
+            }
+            result.push_back(row);
+        }
+        return result;
+    }
 
     // The labels of the question set in the order they first occur.
     std::vector<std::string> labelsInOrder() {

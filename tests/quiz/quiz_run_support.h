@@ -7,6 +7,7 @@
 #include "quiz/quiz_options.h"
 #include "quiz/quiz_sql.h"
 #include "quiz/random_draw.h"
+#include "store/answer_log.h"
 #include "store/sqlite.h"
 
 #include <cstdint>
@@ -64,26 +65,27 @@ struct QuestionSpec {
     std::string answer;
     std::string label;
     std::int64_t mul = 0;
+    std::int64_t wordId = 0; // the asked word's key; none when 0
+    store::Direction direction = store::Direction::RussianToEnglish;
 };
 
 // Test1 as the question-set builder makes it for a quiz type, holding the given rows in order.
 inline void writeQuestionSet(store::Database& database, const std::string& quizType,
                              std::initializer_list<QuestionSpec> rows) {
-    const std::string label = quizType == "General" ? "WordType" : "Decl";
-    const bool prepositions = quizType == "Preposition";
+    const std::string label = quizType == "General" || quizType == "Review" ? "WordType" : "Decl";
     database.execute("DROP TABLE IF EXISTS Test1; CREATE TABLE Test1 (" +
                      quiz::scratchTextColumn("Question", 50) + ", " +
                      quiz::scratchTextColumn("Answer", 50) + ", " +
-                     quiz::scratchTextColumn(label, 35) + (prepositions ? ", Mul INTEGER)" : ")"));
+                     quiz::scratchTextColumn(label, 35) +
+                     ", Mul INTEGER, Word_ID INTEGER, Direction INTEGER)");
     for (const QuestionSpec& row : rows) {
         store::Statement insert =
-            database.prepare(prepositions ? "INSERT INTO Test1 VALUES (?1, ?2, ?3, ?4)"
-                                          : "INSERT INTO Test1 VALUES (?1, ?2, ?3)");
-        insert.bind(1, row.question).bind(2, row.answer).bind(3, row.label);
-        if (prepositions) {
-            insert.bind(4, row.mul);
+            database.prepare("INSERT INTO Test1 VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        insert.bind(1, row.question).bind(2, row.answer).bind(3, row.label).bind(4, row.mul);
+        if (row.wordId != 0) {
+            insert.bind(5, row.wordId);
         }
-        insert.run();
+        insert.bind(6, static_cast<std::int64_t>(row.direction)).run();
     }
 }
 

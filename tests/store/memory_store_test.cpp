@@ -21,9 +21,14 @@ using lexibor::testing::addWord;
 using lexibor::testing::TempDir;
 using ::testing::ElementsAre;
 
-// A list as the program wrote it before it kept answers and memory.
+// A list as the program wrote it before it kept answers and memory, holding one word.
 void writeFormatOneList(const std::filesystem::path& path) {
     buildNewList(path);
+    {
+        OpenList list(path);
+        addWord(list.database(), "лес", "forest", "Noun");
+        list.save();
+    }
     Database database(path, Database::Mode::ReadWrite, kListKey);
     database.execute("DROP TABLE Answer; DROP TABLE Memory; DROP TABLE FormLabel; "
                      "DROP TABLE SchemaVersion");
@@ -60,7 +65,7 @@ TEST(ListFormat, AnOlderListIsUpgradedWhenOpenedAndANewerOneIsRefusedUntouched) 
     }
     {
         OpenList list(old);
-        EXPECT_EQ(list.database().queryInteger("SELECT COUNT(*) FROM Master"), 0);
+        EXPECT_EQ(list.database().queryInteger("SELECT COUNT(*) FROM Master"), 1);
         EXPECT_EQ(listFormatVersion(list.database()), kSchemaVersion);
         list.database().execute("UPDATE SchemaVersion SET Version = 99");
         list.save();
@@ -134,6 +139,52 @@ TEST_F(MemoryStore, DueWordsComeLeastRecalledFirstAndNewWordsAreThoseNeverReview
     }
     EXPECT_THAT(fresh, ElementsAre("кот", "сад"));
     EXPECT_EQ(countFirstReviews(db(), Direction::RussianToEnglish, 90), 2);
+}
+
+TEST(MergeMemory, TheOtherListsAnswersAndMemoryComeUnderTheNewKeys) {
+    TempDir dir;
+    const auto other = dir / "Other.mdb";
+    buildNewList(other);
+    {
+        OpenList list(other);
+        Database& db = list.database();
+        const std::int64_t gone = addWord(db, "gone", "", "Other");
+        const std::int64_t kot = addWord(db, "кот", "cat", "Noun");
+        db.execute("DELETE FROM Master WHERE Word_ID = " + std::to_string(gone));
+        AnswerLog log(db);
+        log.append({kot, "General", Direction::RussianToEnglish, "Noun", true, 900, 50});
+        log.append({0, "Ordinal", Direction::NumberToRussian, "Plural Dative", false, 100, 60});
+        MemoryRows(db).write({kot, Direction::RussianToEnglish, 4.0, 3.0, 7, 7, 11});
+        list.save();
+    }
+    const auto into = dir / "Into.mdb";
+    buildNewList(into);
+    OpenList list(into);
+    Database& db = list.database();
+    const std::int64_t dom = addWord(db, "дом", "house", "Noun");
+    AnswerLog(db).append(
+        {dom, "Noun", Direction::RussianToRussian, "Genitive Singular", true, 500, 40});
+    EXPECT_EQ(list.merge(other), 1);
+
+    const std::int64_t merged = dom + 1;
+    std::vector<AnswerRecord> expected{
+        {dom, "Noun", Direction::RussianToRussian, "Genitive Singular", true, 500, 40},
+        {merged, "General", Direction::RussianToEnglish, "Noun", true, 900, 50},
+        {0, "Ordinal", Direction::NumberToRussian, "Plural Dative", false, 100, 60}};
+    EXPECT_EQ(allAnswers(db), expected);
+    EXPECT_EQ(MemoryRows(db).find(merged, Direction::RussianToEnglish),
+              (MemoryRow{merged, Direction::RussianToEnglish, 4.0, 3.0, 7, 7, 11}));
+
+    // A list written before answers were kept merges its words alone; a newer one is refused.
+    const auto old = dir / "Old.mdb";
+    writeFormatOneList(old);
+    EXPECT_EQ(list.merge(old), 1);
+    {
+        Database newer(other, Database::Mode::ReadWrite, kListKey);
+        newer.execute("UPDATE SchemaVersion SET Version = 3");
+    }
+    EXPECT_THROW(list.merge(other), NewerListError);
+    EXPECT_EQ(db.queryInteger("SELECT COUNT(*) FROM Master"), 3);
 }
 
 } // namespace

@@ -30,4 +30,10 @@ int runDecline(Arguments arguments);
 // quiz_command.cpp: quiz FILE TYPE [--option KEY=VALUE]...
 int runQuiz(Arguments arguments);
 
+// memory_commands.cpp: due FILE [--on YYYY-MM-DD] (the due words, one per line: Word_ID, Russian,
+// direction, due date and the chance of recall on that day, tab-separated); history FILE (every
+// answer as CSV, oldest first)
+int runDue(Arguments arguments);
+int runHistory(Arguments arguments);
+
 } // namespace lexibor::tool

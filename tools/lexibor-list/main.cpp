@@ -40,6 +40,18 @@ constexpr std::array commands{
         "      --accepted prints every answer the quiz accepts, one a line, the shown one first",
         lexibor::tool::runDecline},
     Command{"quiz", "quiz FILE TYPE [--option KEY=VALUE]...", lexibor::tool::runQuiz},
+    Command{"due",
+            "due FILE [--on YYYY-MM-DD]\n"
+            "      one line per word due on that day (today, UTC, by default), least recalled "
+            "first:\n"
+            "      Word_ID<TAB>Russian<TAB>ru-en|en-ru<TAB>due date<TAB>chance of recall (0-1)",
+            lexibor::tool::runDue},
+    Command{"history",
+            "history FILE\n"
+            "      every answer as CSV, oldest first: answered_at (UTC), word_id, kind, "
+            "direction,\n"
+            "      label, correct (1 or 0), taken_ms",
+            lexibor::tool::runHistory},
 };
 
 int printUsage() {

@@ -42,12 +42,16 @@ std::optional<quiz::QuizOptions> optionsOf(Arguments pairs) {
     return options;
 }
 
-// Prints Test1 in table order: question, answer, label, and the mark of a preposition.
+// Prints Test1 in table order: question, answer, label, and the mark of a preposition. The word's
+// key and the direction, which the quiz keeps for its answer history, are not printed.
 void printQuestions(const store::Database& database) {
     store::Statement rows = database.prepare("SELECT * FROM Test1 ORDER BY rowid");
     while (rows.step()) {
         for (int column = 0; column < rows.columnCount(); ++column) {
-            std::cout << (column == 0 ? "" : "\t") << rows.text(column);
+            const std::string name = rows.columnName(column);
+            if (name != "Word_ID" && name != "Direction") {
+                std::cout << (column == 0 ? "" : "\t") << rows.text(column);
+            }
         }
         std::cout << '\n';
     }
