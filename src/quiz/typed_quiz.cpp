@@ -102,7 +102,7 @@ void TypedQuiz::pass() {
 
 // A right answer is not asked again: its question leaves the set with the answer.
 void TypedQuiz::recordAnswer(std::string_view response, bool right) {
-    AnsweredQuestion answer{.label = question_.label,
+    AnsweredQuestion answer{.label = row_ ? row_->label : question_.label,
                             .translation = row_ && isTranslation(session_.quizType(), row_->label),
                             .mode = memory::AnswerMode::Typed,
                             .question = question_.text,

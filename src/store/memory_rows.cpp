@@ -91,6 +91,20 @@ std::vector<DueWord> newWords(const Database& database, Direction direction, std
     return words;
 }
 
+void forEachMemoryRow(const Database& database, const std::function<void(const MemoryRow&)>& use) {
+    Statement rows = database.prepare("SELECT " + std::string(memoryColumns) + " FROM Memory");
+    while (rows.step()) {
+        use(memoryRowOf(rows));
+    }
+}
+
+std::int64_t countWordsWithoutMemory(const Database& database) {
+    return database
+        .queryInteger("SELECT COUNT(*) FROM Master WHERE Word_ID NOT IN (SELECT Word_ID FROM "
+                      "Memory)")
+        .value_or(0);
+}
+
 std::int64_t countFirstReviews(const Database& database, Direction direction, std::int64_t day) {
     Statement count =
         database.prepare("SELECT COUNT(*) FROM Memory WHERE Direction = ?1 AND FirstReview = ?2");

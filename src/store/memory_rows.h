@@ -8,6 +8,7 @@
 #include "store/sqlite.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,12 @@ std::optional<std::int64_t> nextDueDay(const Database& database, std::int64_t da
 
 // Words never reviewed in `direction`, by key, at most `limit` of them.
 std::vector<DueWord> newWords(const Database& database, Direction direction, std::int64_t limit);
+
+// Every memory row, by word and direction.
+void forEachMemoryRow(const Database& database, const std::function<void(const MemoryRow&)>& use);
+
+// How many words have no memory in either direction.
+std::int64_t countWordsWithoutMemory(const Database& database);
 
 // How many words had their first review in `direction` on `day`.
 std::int64_t countFirstReviews(const Database& database, Direction direction, std::int64_t day);
