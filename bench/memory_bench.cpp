@@ -1,14 +1,17 @@
 // The answer history and the memory on a 100,000-word list with 1,000,000 answers, against the
 // bare engine doing the same work:
-//   due      planning a review (the due words, least recalled first, and the new words), against
-//            the bare engine stepping through the same indexed query (goal: at most 2 times);
-//   answer   keeping one answer (history row, memory of the word, in a transaction of its own),
-//            against the bare engine running the same inserts (goal: at most 1 ms, shown apart);
+//   due      the due words, least recalled first, with their chance of recall (about a tenth of
+//            200,000 memory rows), against the bare engine stepping through the same indexed
+//            query (goal: at most 2 times);
+//   answer   keeping one answer (history row and memory of the word) in a transaction of its own,
+//            as a quiz does, against the bare engine running the same inserts and commit; the
+//            commit waits for the disk, so the goal of 1 ms is judged on
+//   write    the same inside a pending transaction: the writing without the disk's wait;
 //   open     opening the list, against opening the same list without history (1.1 times).
 // It also prints how much the file grew per answer (goal: at most 40 bytes).
 
 #include "memory/clock.h"
-#include "memory/review_plan.h"
+#include "memory/scheduler.h"
 #include "quiz/quiz_session.h"
 #include "store/answer_log.h"
 #include "store/list_file.h"
@@ -86,7 +89,7 @@ void addMemory(store::Database& database) {
             const std::int64_t last = firstDay + static_cast<std::int64_t>(draw % 80);
             const double stability = 1.0 + static_cast<double>(draw / 80 % 1000) / 10.0;
             rows.write({word, direction, stability, 5.0, firstDay, last,
-                        last + 1 + static_cast<std::int64_t>(draw / 7 % 100)});
+                        last + 1 + static_cast<std::int64_t>(draw / 7 % 500)});
         }
     }
 }
@@ -134,9 +137,11 @@ void dueOurs(benchmark::State& state) {
     store::OpenList list(fixtures().withHistory());
     const memory::Fsrs fsrs;
     for (auto _ : state) {
-        const memory::ReviewPlan plan = memory::planReview(list.database(), fsrs, reviewDay,
-                                                           store::Direction::RussianToEnglish, 20);
-        benchmark::DoNotOptimize(plan.items.data());
+        double recall = 0.0;
+        for (const store::DueWord& word : store::dueWords(list.database(), reviewDay)) {
+            recall += memory::retrievabilityOn(fsrs, word.memory, reviewDay);
+        }
+        benchmark::DoNotOptimize(recall);
     }
 }
 
@@ -165,10 +170,13 @@ void dueBare(benchmark::State& state) {
     }
 }
 
-// Each answer goes to a word of its own, in a transaction of its own, as in a quiz.
-void answerOurs(benchmark::State& state) {
+// Each answer goes to a word of its own, in a transaction of its own as in a quiz, or inside the
+// list's pending transaction.
+void keepAnswers(benchmark::State& state, bool ownTransaction) {
     store::OpenList list(fixtures().withHistory());
-    list.database().execute("COMMIT");
+    if (ownTransaction) {
+        list.database().execute("COMMIT");
+    }
     std::int64_t now = (reviewDay * 86'400 + 3'600) * 1000;
     quiz::QuizSession session(list.database(), "General", 1,
                               quiz::AnswerKeeping{[&now] { return now; }, [] { return 0.5; }});
@@ -186,9 +194,11 @@ void answerOurs(benchmark::State& state) {
     }
 }
 
-void answerBare(benchmark::State& state) {
+void insertAnswers(benchmark::State& state, bool ownTransaction) {
     store::OpenList list(fixtures().withHistory());
-    list.database().execute("COMMIT");
+    if (ownTransaction) {
+        list.database().execute("COMMIT");
+    }
     sqlite3* handle = list.database().handle();
     sqlite3_stmt* answer = nullptr;
     sqlite3_stmt* memory = nullptr;
@@ -204,7 +214,9 @@ void answerBare(benchmark::State& state) {
     std::int64_t at = reviewDay * 86'400 + 3'600;
     for (auto _ : state) {
         const std::int64_t key = word++ % listWords + 1;
-        sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
+        if (ownTransaction) {
+            sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
+        }
         sqlite3_bind_int64(answer, 1, key);
         sqlite3_bind_int64(answer, 2, at += 2);
         sqlite3_step(answer);
@@ -213,10 +225,25 @@ void answerBare(benchmark::State& state) {
         sqlite3_bind_int64(memory, 2, reviewDay);
         sqlite3_step(memory);
         sqlite3_reset(memory);
-        sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        if (ownTransaction) {
+            sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        }
     }
     sqlite3_finalize(answer);
     sqlite3_finalize(memory);
+}
+
+void answerOurs(benchmark::State& state) {
+    keepAnswers(state, true);
+}
+void answerBare(benchmark::State& state) {
+    insertAnswers(state, true);
+}
+void writeOurs(benchmark::State& state) {
+    keepAnswers(state, false);
+}
+void writeBare(benchmark::State& state) {
+    insertAnswers(state, false);
 }
 
 void openWithHistory(benchmark::State& state) {
@@ -242,7 +269,8 @@ int main(int argc, char** argv) {
     const int status =
         lexibor::bench::runComparisons(argc, argv,
                                        {{"due", 2.0, dueOurs, dueBare},
-                                        {"answer", 1e9, answerOurs, answerBare},
+                                        {"answer", 2.0, answerOurs, answerBare},
+                                        {"write", 2.0, writeOurs, writeBare},
                                         {"open", 1.1, openWithHistory, openWithoutHistory}});
     std::cout << "file growth per answer: " << bytes << " bytes (goal at most 40, "
               << (bytes <= 40.0 ? "met" : "MISSED") << ")\n";

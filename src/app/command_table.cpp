@@ -7,7 +7,7 @@ namespace {
 
 using Key = QKeySequence;
 
-constexpr std::array<CommandEntry, 35> commands{{
+constexpr std::array<CommandEntry, 36> commands{{
     {"new", "&New List", "Create New Vocabulary List", "File", "Creates a new, blank file", true,
      Key::New, "document-new"},
     {"open", "&Open List", "Open Vocabulary List", "File", "Opens or finds a file", true, Key::Open,
@@ -41,6 +41,8 @@ constexpr std::array<CommandEntry, 35> commands{{
     {"Preposition", "&Prepositions", "Prepositional Quiz", "Quiz", "", false},
     {"Pronoun", "P&ronouns", "Pronoun Quiz", "Quiz", "", false},
     {"Verb", "&Verbs", "Verbal Conjugations", "Quiz", "", false},
+    {"Review", "Review &Due Words", "Review Due Words", "Quiz",
+     "Quiz the words that are due for review", false, std::nullopt, "view-calendar-tasks"},
     {"feed", "&Feedback", "Feedback Quiz", "Quiz", "", false},
     {"set", "&Settings", "Quiz Options", "Quiz", "", true, Key::Preferences},
     {"tilehor", "Tile &Horizontally", "Tiles Windows Horizontally", "Window", "", true},
@@ -52,17 +54,18 @@ constexpr std::array<CommandEntry, 35> commands{{
     {"about", "&About Lexibor's", "", "Help", "", true, std::nullopt, "help-about"},
 }};
 
-constexpr std::array<std::string_view, 20> toolbarTools{
+constexpr std::array<std::string_view, 21> toolbarTools{
     "new",   "open",    "close",       "save",     "edit",   "cut",     "copy",
     "paste", "find",    "sort",        "advanced", "delete", "General", "Adjective",
-    "Noun",  "Numeral", "Preposition", "Pronoun",  "Verb",   "feed"};
+    "Noun",  "Numeral", "Preposition", "Pronoun",  "Verb",   "Review",  "feed"};
 constexpr std::array<std::string_view, 12> fileTools{"new",    "open",   "close", "save",
                                                      "saveas", "repair", "edit",  "mru1",
                                                      "mru2",   "mru3",   "mru4",  "exit"};
 constexpr std::array<std::string_view, 3> clipboardTools{"cut", "copy", "paste"};
 constexpr std::array<std::string_view, 5> listTools{"find", "sort", "advanced", "merge", "delete"};
-constexpr std::array<std::string_view, 9> quizTools{
-    "General", "Adjective", "Noun", "Numeral", "Preposition", "Pronoun", "Verb", "feed", "set"};
+constexpr std::array<std::string_view, 10> quizTools{"General",     "Adjective", "Noun", "Numeral",
+                                                     "Preposition", "Pronoun",   "Verb", "Review",
+                                                     "feed",        "set"};
 constexpr std::array<std::string_view, 4> windowTools{"tilehor", "tilever", "cascade", "icons"};
 constexpr std::array<std::string_view, 2> helpTools{"contents", "about"};
 

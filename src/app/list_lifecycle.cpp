@@ -127,8 +127,9 @@ void ListLifecycle::setOpenCommands() {
     for (const char* name : {"new", "open", "repair", "mru1", "mru2", "mru3", "mru4"}) {
         commands.setEnabled(name, false);
     }
-    for (const char* name : {"save", "close", "General", "Adjective", "Noun", "Numeral", "feed",
-                             "edit", "Preposition", "Pronoun", "Verb", "merge", "saveas"}) {
+    for (const char* name :
+         {"save", "close", "General", "Adjective", "Noun", "Numeral", "feed", "edit", "Preposition",
+          "Pronoun", "Verb", "Review", "merge", "saveas"}) {
         commands.setEnabled(name, true);
     }
 }

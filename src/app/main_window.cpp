@@ -9,17 +9,20 @@
 #include "entry/entry_window.h"
 #include "help/context_help.h"
 #include "help/help_window.h"
+#include "memory/clock.h"
 #include "notice/about_window.h"
 #include "notice/notice_box.h"
 #include "quiz/build_quiz.h"
 #include "quiz/options_window.h"
 #include "quiz/results_window.h"
+#include "store/memory_rows.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -80,6 +83,12 @@ void MainWindow::setupFrame() {
         *this, [this](const QString& name) { runCommand(name); },
         [this] { services_.sounds.play("MenuPopup"); });
     statusBar()->setObjectName("StatusBar");
+    dueWords_ = new QLabel(statusBar());
+    dueWords_->setObjectName("lblDue");
+    statusBar()->addPermanentWidget(dueWords_);
+    // Whatever changed the list (a quiz, an edit, opening or closing it) ends with a change of
+    // the active child window, so the count follows the list.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::showDueWords);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
             &MainWindow::updateClipboardCommands);
     const QByteArray geometry =
@@ -113,6 +122,7 @@ void MainWindow::setupBranches() {
         {"delete", [this] { deleteCurrentWord(*this); }},
         {"feed", [this] { quiz::ResultsWindow::showFor(*this); }},
         {"set", [this] { quiz::OptionsWindow::showIn(*this); }},
+        {"Review", [this] { quiz::reviewDueWords(*this); }},
         {"cascade", [this] { mdiArea_->cascadeSubWindows(); }},
         {"tilehor", [this] { tileChildren(Qt::Horizontal); }},
         {"tilever", [this] { tileChildren(Qt::Vertical); }},
@@ -121,6 +131,21 @@ void MainWindow::setupBranches() {
     for (const char* quiz :
          {"General", "Adjective", "Noun", "Numeral", "Preposition", "Pronoun", "Verb"}) {
         branches_.push_back({quiz, [this, quiz] { lexibor::quiz::buildQuiz(*this, quiz); }});
+    }
+}
+
+// "12 words due" while a list is open; nothing otherwise.
+void MainWindow::showDueWords() {
+    if (!session().isOpen()) {
+        dueWords_->clear();
+        return;
+    }
+    try {
+        const std::int64_t due =
+            store::countDue(session().list().database(), memory::dayOf(memory::systemClock()()));
+        dueWords_->setText(due == 1 ? "1 word due" : QString::number(due) + " words due");
+    } catch (const store::StoreError&) {
+        dueWords_->clear(); // a list that cannot be read says so where it is used
     }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QMdiArea;
 
 namespace lexibor::notice {
@@ -81,11 +82,13 @@ class MainWindow : public QMainWindow, public Frame {
     void clipboardCommand(const QString& name);
     void showHelpContents();
     void rememberGeometry();
+    void showDueWords();
 
     Services& services_;
     ListSession* session_ = nullptr;
     QMdiArea* mdiArea_ = nullptr;
     CommandBar* commands_ = nullptr;
+    QLabel* dueWords_ = nullptr; // lblDue on the status bar
     std::unique_ptr<notice::Notices> notices_;
     std::unique_ptr<ListLifecycle> lifecycle_;
     std::vector<Branch> branches_;

@@ -1,5 +1,7 @@
 #include "quiz/choice_quiz_window.h"
 
+#include "quiz/review_options.h"
+
 #include "app/busy_cursor.h"
 #include "app/services.h"
 #include "help/manual.h"
@@ -24,11 +26,14 @@ constexpr std::chrono::milliseconds choicePause{1400};
 const QColor ChoiceQuizWindow::rightChoiceColour{0, 0, 255};
 
 ChoiceQuizWindow::ChoiceQuizWindow(app::Services& services, store::Database& database,
-                                   const QuizOptions& /*options*/, QWidget* parent)
+                                   const QString& quizType, const QuizOptions& options,
+                                   QWidget* parent)
     : QuizDialog(services, choicePause, parent),
-      quiz_(database, [&random = services.random] { return random.next(); }) {
+      quiz_(
+          database, [&random = services.random] { return random.next(); },
+          AnswerKeeping::system(desiredRetention(options)), quizType.toStdString()) {
     setObjectName("frmQuiz");
-    setWindowTitle("General Quiz");
+    setWindowTitle(quizType + " Quiz");
     setProperty("helpContext", help::context::multipleChoiceQuiz);
     setupControls();
 }

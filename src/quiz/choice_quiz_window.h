@@ -24,8 +24,8 @@ class ChoiceQuizWindow : public QuizDialog {
     Q_OBJECT
 
   public:
-    ChoiceQuizWindow(app::Services& services, store::Database& database, const QuizOptions& options,
-                     QWidget* parent = nullptr);
+    ChoiceQuizWindow(app::Services& services, store::Database& database, const QString& quizType,
+                     const QuizOptions& options, QWidget* parent = nullptr);
 
     // The colour of the right choice after a miss.
     static const QColor rightChoiceColour;

@@ -6,9 +6,11 @@
 #include "app/services.h"
 #include "notice/notice_box.h"
 #include "quiz/quiz_options.h"
+#include "quiz/review_options.h"
 #include "quiz/stored_options.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,8 +22,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSpinBox>
+
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include <array>
 #include <optional>
@@ -40,7 +45,8 @@ constexpr std::array<std::string_view, 9> longFormOptions{
 enum Button { Ok, Apply, Cancel };
 
 // The index of a key's control in its control array (optGen, chkGen or txtRange): its position
-// among the keys of that array, a pair taking two indexes.
+// among the keys of that array, a pair taking two indexes. The review's numbers have spin boxes of
+// their own names.
 int controlIndex(std::string_view name) {
     int pairs = 0;
     int checks = 0;
@@ -188,6 +194,22 @@ void OptionsWindow::setupGeneralPage(QBoxLayout* page) {
     page->addWidget(addPair("MasLang", "Direction", "Russian to English", "English to Russian"));
     page->addWidget(addPair("MasTest", "Quiz Type", "Fill in the Blank", "Multiple Choice"));
     addCheck(page, "MasIncPro", "Include Pronouns");
+    auto* review = new QGroupBox("Review Due Words");
+    auto* numbers = new QFormLayout(review);
+    numbers->addRow("Desired retention (%):",
+                    addNumber("Retention", kLowestRetentionPercent, kHighestRetentionPercent));
+    numbers->addRow("New words per day:", addNumber("NewPerDay", 0, kMostNewWordsPerDay));
+    page->addWidget(review);
+}
+
+QSpinBox* OptionsWindow::addNumber(std::string_view key, std::int64_t lowest,
+                                   std::int64_t highest) {
+    auto* box = new QSpinBox;
+    box->setObjectName("spn" + QString::fromUtf8(key.data(), static_cast<int>(key.size())));
+    box->setRange(static_cast<int>(lowest), static_cast<int>(highest));
+    connect(box, &QSpinBox::valueChanged, this, [this] { buttons_[Apply]->setEnabled(true); });
+    numbers_.emplace(std::string(key), box);
+    return box;
 }
 
 void OptionsWindow::setupAdjectivePage(QBoxLayout* page) {
@@ -280,8 +302,13 @@ void OptionsWindow::load() {
             ranges_.at(std::string(key.name))
                 ->setText(QString::fromStdString(options.text(key.name)));
             break;
+        case OptionKind::Number:
+            break;
         }
     }
+    numbers_.at("Retention")
+        ->setValue(static_cast<int>(std::lround(desiredRetention(options) * 100.0)));
+    numbers_.at("NewPerDay")->setValue(static_cast<int>(newWordsPerDay(options)));
     followLongForm();
     buttons_[Apply]->setEnabled(false);
 }
@@ -313,6 +340,9 @@ bool OptionsWindow::store() {
             break;
         case OptionKind::Count:
             storeOption(settings, key.name, QString::number(*numberIn(ranges_.at(name))));
+            break;
+        case OptionKind::Number:
+            storeOption(settings, key.name, QString::number(numbers_.at(name)->value()));
             break;
         }
     }

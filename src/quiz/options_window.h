@@ -18,6 +18,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 
 namespace lexibor::app {
@@ -56,6 +57,7 @@ class OptionsWindow : public QWidget {
     QCheckBox* addCheck(QBoxLayout* layout, std::string_view key, const QString& caption);
     void addCaseChecks(QBoxLayout* layout, const std::string& prefix);
     QLineEdit* addRange(std::string_view key);
+    QSpinBox* addNumber(std::string_view key, std::int64_t lowest, std::int64_t highest);
 
     void load();
     // Stores every option once the range boxes hold a valid range; false when refused.
@@ -70,6 +72,7 @@ class OptionsWindow : public QWidget {
     std::map<std::string, std::array<QRadioButton*, 2>, std::less<>> pairs_;
     std::map<std::string, QCheckBox*, std::less<>> checks_;
     std::map<std::string, QLineEdit*, std::less<>> ranges_;
+    std::map<std::string, QSpinBox*, std::less<>> numbers_;
     std::array<QPushButton*, 3> buttons_{};
 };
 

@@ -62,6 +62,9 @@ constexpr std::array keys{
     OptionKey{"Nmin", RangeEnd, "1"},
     OptionKey{"Nques", Count, "10"},
     OptionKey{"Nmax", RangeEnd, "100"},
+    // The review of due words.
+    OptionKey{"Retention", Number, "90"},
+    OptionKey{"NewPerDay", Number, "20"},
 };
 
 const OptionKey& requireKey(std::string_view name) {

@@ -21,7 +21,8 @@ enum class OptionKind {
     Choice,   // one of a pair of option buttons: 0 for the first, 1 for the second
     Check,    // a check box: 1 checked, 0 unchecked
     RangeEnd, // an end of the numeral range, kept as typed
-    Count     // the number of numeral questions, kept as its number
+    Count,    // the number of numeral questions, kept as its number
+    Number    // a whole number of the review: the retention in percent, the new words a day
 };
 
 struct OptionKey {
@@ -31,7 +32,8 @@ struct OptionKey {
 };
 
 // Every key in the order the options window loads and stores them: the seven pairs, the 36 check
-// boxes in the order of their control indexes, then Nmin, Nques and Nmax. A key's control index
+// boxes in the order of their control indexes, then Nmin, Nques and Nmax, then the review's
+// Retention and NewPerDay. A key's control index
 // is its position among the keys of its kind (twice that for a pair, whose second button follows).
 std::span<const OptionKey> optionKeys();
 

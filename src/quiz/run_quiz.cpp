@@ -12,7 +12,7 @@ QuizEnd runQuiz(app::Frame& frame, store::Database& database, const QString& qui
                 bool multipleChoice, const QuizOptions& options) {
     std::unique_ptr<QuizDialog> window;
     if (multipleChoice) {
-        window = std::make_unique<ChoiceQuizWindow>(frame.services(), database, options,
+        window = std::make_unique<ChoiceQuizWindow>(frame.services(), database, quizType, options,
                                                     &frame.widget());
     } else {
         window = std::make_unique<TypedQuizWindow>(frame.services(), database, quizType, options,

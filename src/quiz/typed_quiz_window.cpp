@@ -1,5 +1,7 @@
 #include "quiz/typed_quiz_window.h"
 
+#include "quiz/review_options.h"
+
 #include "app/services.h"
 #include "help/manual.h"
 
@@ -43,8 +45,10 @@ TypedQuizWindow::TypedQuizWindow(app::Services& services, store::Database& datab
                                  const QString& quizType, const QuizOptions& options,
                                  QWidget* parent)
     : QuizDialog(services, typedPause, parent),
-      quiz_(database, quizType.toStdString(), options,
-            [&random = services.random] { return random.next(); }) {
+      quiz_(
+          database, quizType.toStdString(), options,
+          [&random = services.random] { return random.next(); },
+          AnswerKeeping::system(desiredRetention(options))) {
     setObjectName("frmQuiz1");
     setWindowTitle(typedQuizCaption(quizType));
     setProperty("helpContext", help::context::typedQuiz);

@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, StartsWithTheTitleCommandsAndBands) {
     for (const char* name :
          {"close", "save",    "saveas",      "edit",    "cut",    "copy",    "paste",
           "find",  "sort",    "advanced",    "merge",   "delete", "General", "Adjective",
-          "Noun",  "Numeral", "Preposition", "Pronoun", "Verb",   "feed"}) {
+          "Noun",  "Numeral", "Preposition", "Pronoun", "Verb",   "Review",  "feed"}) {
         EXPECT_FALSE(enabled(name)) << name;
     }
     QAction* save = window_.commands().action("SAVE");
@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, StartsWithTheTitleCommandsAndBands) {
     }
     EXPECT_EQ(toolbar.join(' '), "new open close save edit cut copy paste find sort advanced "
                                  "delete General Adjective Noun Numeral Preposition Pronoun Verb "
-                                 "feed");
+                                 "Review feed");
     QStringList menus;
     for (QAction* entry : window_.menuBar()->actions()) {
         menus << entry->menu()->objectName() + "=" + entry->text();
@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, NewBuildsOpensAndRemembersTheList) {
     EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder - Nouns");
     EXPECT_EQ(env_.settings.read("Register", "1"), q(path));
     for (const char* name :
-         {"save", "saveas", "close", "edit", "merge", "feed", "General", "Verb"}) {
+         {"save", "saveas", "close", "edit", "merge", "feed", "General", "Verb", "Review"}) {
         EXPECT_TRUE(enabled(name)) << name;
     }
     for (const char* name : {"new", "open", "repair", "mru1"}) {

@@ -25,7 +25,7 @@ TEST(OptionKeys, HoldEveryKeyOnceWithTheDefaultOfItsKind) {
             EXPECT_EQ(key.defaultText, "1") << key.name;
         }
     }
-    EXPECT_EQ(names.size(), 46u);
+    EXPECT_EQ(names.size(), 48u);
     EXPECT_EQ(choices, 7);
     EXPECT_EQ(checks, 36);
     EXPECT_EQ(findOptionKey("Nmin")->defaultText, "1");
