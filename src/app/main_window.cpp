@@ -229,6 +229,7 @@ bool MainWindow::closeList() {
     commands_->restore(startupState_);
     lifecycle_->refreshRecentFiles();
     session_->close(); // closing without a save discards the pending changes
+    showDueWords();
     return true;
 }
 
