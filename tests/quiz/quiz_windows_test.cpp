@@ -228,7 +228,7 @@ TEST_F(QuizWindowTest, ChoiceQuizShowsTheRightChoiceInBlueAfterAMiss) {
     writeQuestionSet(list_.db(), "General", {{"книга", "book", "Noun"}, {"стол", "table", "Noun"}});
     // The first question, книга, is drawn with its answer in the second place.
     env_.random.values = {0.0, 0.5};
-    ChoiceQuizWindow window(services_, list_.db(), {});
+    ChoiceQuizWindow window(services_, list_.db(), "General", {});
     window.show();
     EXPECT_EQ(window.objectName(), "frmQuiz");
     EXPECT_EQ(window.windowTitle(), "General Quiz");
