@@ -12,6 +12,7 @@ namespace {
 using ::testing::ElementsAre;
 
 struct JudgingCase {
+    const char* name; // the test's name in the test list
     const char* response;
     const char* expected;
     bool right;
@@ -29,32 +30,42 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, Judging,
     ::testing::Values(
         // Every response part must be one of the expected parts.
-        JudgingCase{"кого", "что, кого", true}, JudgingCase{"что", "что, кого", true},
-        JudgingCase{"кого, что", "что, кого", true}, JudgingCase{"Что", "что, кого", true},
-        JudgingCase{"кого, чем", "что, кого", false}, JudgingCase{"", "что, кого", false},
-        JudgingCase{"  КНИГИ  ", "книги", true}, JudgingCase{"книга", "книги", false},
+        JudgingCase{"OneOfTwoParts", "кого", "что, кого", true},
+        JudgingCase{"TheOtherOfTwoParts", "что", "что, кого", true},
+        JudgingCase{"BothPartsInAnotherOrder", "кого, что", "что, кого", true},
+        JudgingCase{"CapitalLetter", "Что", "что, кого", true},
+        JudgingCase{"OnePartNotExpected", "кого, чем", "что, кого", false},
+        JudgingCase{"EmptyResponse", "", "что, кого", false},
+        JudgingCase{"BlanksAndCapitals", "  КНИГИ  ", "книги", true},
+        JudgingCase{"AnotherForm", "книга", "книги", false},
         // Notes in square brackets are left out on both sides.
-        JudgingCase{"to wash", "to wash [oneself]", true},
-        JudgingCase{"to wash [myself]", "to wash [oneself]", true},
-        JudgingCase{"to [really] wash", "to wash", true},
-        JudgingCase{"to wash [oneself", "to wash", true}, JudgingCase{"[note]", "", true},
-        JudgingCase{"a]b[c", "a]b", true},
+        JudgingCase{"NoteOnlyExpected", "to wash", "to wash [oneself]", true},
+        JudgingCase{"DifferentNotes", "to wash [myself]", "to wash [oneself]", true},
+        JudgingCase{"NoteInsideResponse", "to [really] wash", "to wash", true},
+        JudgingCase{"UnclosedNote", "to wash [oneself", "to wash", true},
+        JudgingCase{"OnlyANoteForNothing", "[note]", "", true},
+        JudgingCase{"ClosingBracketBeforeNote", "a]b[c", "a]b", true},
         // Round brackets belong to the answer.
-        JudgingCase{"мою", "мою(сь)", false}, JudgingCase{"мою(сь)", "мою(сь)", true},
+        JudgingCase{"RoundBracketsLeftOut", "мою", "мою(сь)", false},
+        JudgingCase{"RoundBracketsTyped", "мою(сь)", "мою(сь)", true},
         // ё and е are the same letter.
-        JudgingCase{"четвёртый", "четвертый", true}, JudgingCase{"ЕЩЕ", "ещё", true},
+        JudgingCase{"YeForYo", "четвёртый", "четвертый", true},
+        JudgingCase{"CapitalYeForYo", "ЕЩЕ", "ещё", true},
         // Stress marks, combining (acute, grave) or in one letter, are left out on both sides.
-        JudgingCase{"кни́га", "книга", true}, JudgingCase{"книга", "кни́га", true},
-        JudgingCase{"КНИ́ГА", "кнѝга", true}, JudgingCase{"ѝ", "и", true},
-        JudgingCase{"вѐсна", "весна", true}, JudgingCase{"кни́ги", "книга", false},
+        JudgingCase{"StressMarkInResponse", "кни́га", "книга", true},
+        JudgingCase{"StressMarkExpected", "книга", "кни́га", true},
+        JudgingCase{"AcuteAndGraveInCapitals", "КНИ́ГА", "кнѝга", true},
+        JudgingCase{"StressedLetterI", "ѝ", "и", true},
+        JudgingCase{"StressedLetterYe", "вѐсна", "весна", true},
+        JudgingCase{"StressedAnotherForm", "кни́ги", "книга", false},
         // Any number of alternatives.
-        JudgingCase{"k", "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w", true},
-        JudgingCase{"a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,x",
-                    "a,b,c,d,e,f,g,h,i,j,k,l,m,"
-                    "n,o,p,q,r,s,t,u,v",
-                    false},
+        JudgingCase{"OneOfManyParts", "k", "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w", true},
+        JudgingCase{"ManyPartsOneWrong", "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,x",
+                    "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v", false},
         // An empty expected answer takes only an empty response.
-        JudgingCase{"", "", true}, JudgingCase{"что", "", false}));
+        JudgingCase{"NothingForNothing", "", "", true},
+        JudgingCase{"WordForNothing", "что", "", false}),
+    [](const ::testing::TestParamInfo<JudgingCase>& test) { return std::string(test.param.name); });
 
 TEST(AcceptedAnswers, EveryPartOfTheResponseIsAPartOfSomeAcceptedAnswer) {
     const std::vector<std::string> accepted{"новой", "новою"};
