@@ -74,7 +74,7 @@ struct PresentStems {
     std::string_view persons;
 };
 
-// First-conjugation stem with the consonant alternation of kind 1.
+// First-conjugation stem with its consonant alternated (StemKind::Alternating).
 std::string alternated(std::string_view stem) {
     const std::string_view last = text::lastLetter(stem);
     if (text::isOneOf(last, "бмп")) {

@@ -40,7 +40,7 @@ TEST_P(DeclineNounTest, WritesTheRowsFormsAndKeepsTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Masculine, DeclineNounTest,
     ::testing::Values(
-        // M1, soft plural in -ев after -й, -ей after -ь.
+        // Soft stem (-й, -ь): genitive plural in -ев after -й, -ей after -ь.
         DeclensionCase{"музей",
                        masculine,
                        {},
@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {},
                        {"словарь", "словарю", "словаря", "словаре", "словарем", "словари",
                         "словари", "словарям", "словарей", "словарях", "словарями"}},
-        // M2: sibilant plural stem takes -ей, velar takes -ов.
+        // Sibilant or velar stem: plural in -и; genitive plural -ей after a sibilant, -ов after a
+        // velar.
         DeclensionCase{"нож",
                        masculine,
                        {},
@@ -62,19 +63,19 @@ INSTANTIATE_TEST_SUITE_P(
                        {},
                        {"урок", "уроку", "урока", "уроке", "уроком", "уроки", "уроки", "урокам",
                         "уроков", "уроках", "уроками"}},
-        // M3 animate: the accusatives follow the genitives.
+        // Other hard stem, animate: the accusatives follow the genitives.
         DeclensionCase{"студент",
                        animateMasculine,
                        {},
                        {"студента", "студенту", "студента", "студенте", "студентом", "студенты",
                         "студентов", "студентам", "студентов", "студентах", "студентами"}},
-        // M3 keeps a typed irregular plural and builds the plural from it.
+        // Other hard stem: keeps a typed irregular plural and builds the plural from it.
         DeclensionCase{"город",
                        masculine,
                        {"", "", "", "", "", "города"},
                        {"город", "городу", "города", "городе", "городом", "города", "города",
                         "городам", "городов", "городах", "городами"}},
-        // M2 replaces a typed plural.
+        // A sibilant or velar stem replaces a typed plural.
         DeclensionCase{"нож",
                        masculine,
                        {"", "", "", "", "", "ножы"},
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Feminine, DeclineNounTest,
     ::testing::Values(
-        // F2: -и after a velar, -ы otherwise; the genitive plural is the bare stem.
+        // Hard stem (-а): -и after a velar, -ы otherwise; the genitive plural is the bare stem.
         DeclensionCase{"книга",
                        feminine,
                        {},
@@ -112,19 +113,19 @@ INSTANTIATE_TEST_SUITE_P(
                        {},
                        {"собаку", "собаке", "собаки", "собаке", "собакой", "собаки", "собак",
                         "собакам", "собак", "собаках", "собаками"}},
-        // F1 in -ь.
+        // Soft stem in -ь.
         DeclensionCase{"тетрадь",
                        feminine,
                        {},
                        {"тетрадь", "тетради", "тетради", "тетраде", "тетрадью", "тетради",
                         "тетради", "тетрадям", "тетрадей", "тетрадях", "тетрадями"}},
-        // F1 in -ия keeps the dative in -е (армие), the genitive plural is -ий.
+        // Soft stem in -ия keeps the dative in -е (армие), the genitive plural is -ий.
         DeclensionCase{"армия",
                        feminine,
                        {},
                        {"армию", "армие", "армии", "армие", "армией", "армии", "армии", "армиям",
                         "армий", "армиях", "армиями"}},
-        // F1 in -ья: genitive plural from the word without -ья.
+        // Soft stem in -ья: genitive plural from the word without -ья.
         DeclensionCase{"статья",
                        feminine,
                        {},

@@ -92,7 +92,7 @@ TEST(OddInput, NounRulesLeaveAWordOfOneLetterAlone) {
 
 TEST(OddInput, PluralStageNeedsANominativePluralOfTwoLetters) {
     NounForms typed = typedNoun;
-    typed.NomPlur = "x"; // kept by row M3, too short to give a plural stem
+    typed.NomPlur = "x"; // kept for a hard stem, too short to give a plural stem
     const NounForms forms = declineNoun("город", {.gender = NounGender::Masculine}, typed);
     EXPECT_EQ(forms.DatSing, "городу");
     EXPECT_EQ(forms.NomPlur, "x");

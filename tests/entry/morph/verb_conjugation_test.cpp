@@ -189,9 +189,9 @@ INSTANTIATE_TEST_SUITE_P(PartlyOrNotCovered, GuessVerbFormsTest,
                                       {"-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-",
                                        "-", "-", "-", "-", "-"}}));
 
-// Stem treatment of the first conjugation's kind 1 (the infinitive rows in -нуть and -оть) and the
-// second conjugation's first person, seen in the first person singular. Most of these stems are
-// invented so that every consonant of the rules is reached.
+// Stem treatment of the first conjugation's alternating stems (the infinitive rows in -нуть and
+// -оть) and the second conjugation's first person, seen in the first person singular. Most of
+// these stems are invented so that every consonant of the rules is reached.
 TEST(GuessVerbForms, AlternatesTheStemConsonant) {
     const std::array<std::pair<std::string_view, std::string_view>, 14> cases{{
         {"руботь", "рублу"},
