@@ -141,9 +141,4 @@ QuizStatements pronounTableStatements(QuizKind kind, Language language,
     return statements;
 }
 
-void buildPronounTable(store::Database& database, QuizKind kind, Language language,
-                       const QuizOptions& options) {
-    runStatements(database, pronounTableStatements(kind, language, options));
-}
-
 } // namespace lexibor::quiz

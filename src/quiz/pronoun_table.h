@@ -6,7 +6,6 @@
 #include "quiz/quiz_kind.h"
 #include "quiz/quiz_options.h"
 #include "quiz/quiz_sql.h"
-#include "store/sqlite.h"
 
 #include <string_view>
 #include <vector>
@@ -29,11 +28,5 @@ std::vector<PronounRow> pronounRows(QuizKind kind, Language language, const Quiz
 
 // The statements that replace any Pronoun table by one holding pronounRows(), every text bound.
 QuizStatements pronounTableStatements(QuizKind kind, Language language, const QuizOptions& options);
-
-// Rebuilds the Pronoun table of the open list for the quiz being set up and its question
-// language. A table left from an earlier build is replaced, so the rows always follow the
-// options of this quiz and never appear twice.
-void buildPronounTable(store::Database& database, QuizKind kind, Language language,
-                       const QuizOptions& options);
 
 } // namespace lexibor::quiz

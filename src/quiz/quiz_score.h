@@ -14,12 +14,6 @@ class Score {
   public:
     explicit Score(std::int64_t total) : total_(total) {}
 
-    std::int64_t asked() const { return asked_; }
-    std::int64_t total() const { return total_; }
-    std::int64_t correct() const { return correct_; }
-    // The percent right in hundredths, truncated: 2 right of 3 is 6666 (66.66 %).
-    std::optional<std::int64_t> percentHundredths() const { return percent_; }
-
     void askNext() { ++asked_; }
     // A question that turned out not to be askable counts neither as asked nor in the total.
     void withdrawQuestion();

@@ -28,9 +28,8 @@ std::string_view letterAt(std::string_view text, std::size_t position);
 // The last letter, or empty text for empty input.
 std::string_view lastLetter(std::string_view text);
 
-// Lower-cased and upper-cased copies (simple per-letter case mapping; Cyrillic and Latin).
+// Lower-cased copy (simple per-letter case mapping; Cyrillic and Latin).
 std::string toLower(std::string_view text);
-std::string toUpper(std::string_view text);
 
 // Equality ignoring letter case.
 bool equalsIgnoringCase(std::string_view left, std::string_view right);

@@ -20,6 +20,7 @@ using lexibor::testing::QuizList;
 using lexibor::testing::writeQuestionSet;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 TEST(DrawChoices, OffersAsManyChoicesAsCandidatesUpToFour) {
     const std::vector<std::string> five{"one", "two", "three", "four", "five"};
@@ -81,7 +82,7 @@ TEST_F(ChoiceQuizTest, OffersWordsOfTheSameClassInTheAnswerLanguage) {
     list_.word("читать", "to read", "Verb", {{"Perfect", "1"}});
     writeQuestionSet(list_.db(), "General", {{"книга", "book", "Noun"}});
     ChoiceQuiz general = quiz();
-    EXPECT_EQ(general.score().total(), 1);
+    EXPECT_THAT(general.score().text(), StartsWith("Question: 0 out of 1\n"));
     ASSERT_TRUE(general.start());
     EXPECT_EQ(general.question().text, "книга");
     // Three other nouns make three choices; every draw is 0.

@@ -1,4 +1,5 @@
 #include "quiz/pronoun_table.h"
+#include "quiz/quiz_sql.h"
 #include "quiz_list.h"
 
 #include <gmock/gmock.h>
@@ -112,9 +113,10 @@ TEST(PronounRows, FormsAreCorrectRussian) {
     }
 }
 
-TEST(BuildPronounTable, WritesTheRowsWithEveryTextAsData) {
+TEST(PronounTableStatements, WritesTheRowsWithEveryTextAsData) {
     QuizList list;
-    buildPronounTable(list.db(), QuizKind::Pronoun, Language::English, QuizOptions{});
+    runStatements(list.db(),
+                  pronounTableStatements(QuizKind::Pronoun, Language::English, QuizOptions{}));
     const auto rows =
         list.rows("SELECT Russian, English, D_Russ, Decl FROM Pronoun ORDER BY rowid");
     ASSERT_EQ(rows.size(), 96u);
@@ -122,10 +124,12 @@ TEST(BuildPronounTable, WritesTheRowsWithEveryTextAsData) {
     EXPECT_THAT(rows, Contains("кто|who|кому|Dative"));
 }
 
-TEST(BuildPronounTable, BuildingAgainLeavesOneCopyForTheNewOptions) {
+TEST(PronounTableStatements, BuildingAgainLeavesOneCopyForTheNewOptions) {
     QuizList list;
-    buildPronounTable(list.db(), QuizKind::Pronoun, Language::English, QuizOptions{});
-    buildPronounTable(list.db(), QuizKind::General, Language::Russian, QuizOptions{});
+    runStatements(list.db(),
+                  pronounTableStatements(QuizKind::Pronoun, Language::English, QuizOptions{}));
+    runStatements(list.db(),
+                  pronounTableStatements(QuizKind::General, Language::Russian, QuizOptions{}));
     EXPECT_EQ(list.rows("SELECT Decl FROM Pronoun").size(), 30u);
     EXPECT_THAT(list.rows("SELECT DISTINCT Decl FROM Pronoun ORDER BY Decl"),
                 ElementsAre("Masculine Nominative", "Nominative"));

@@ -18,6 +18,7 @@ using lexibor::testing::QuizList;
 using lexibor::testing::writeQuestionSet;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 class TypedQuizTest : public ::testing::Test {
   protected:
@@ -40,12 +41,13 @@ TEST_F(TypedQuizTest, FiveRightAnswersEndTheNounQuizWithAHundredPercent) {
                       {"стол", "столом", "Instrumental Singular"},
                       {"стол", "Table [furniture]", "In English"}});
     TypedQuiz noun = quiz("Noun");
-    EXPECT_EQ(noun.score().total(), 5);
+    EXPECT_THAT(noun.score().text(), StartsWith("Question: 0 out of 5\n"));
     EXPECT_FALSE(noun.isRunning());
     ASSERT_TRUE(noun.start());
     int asked = 1;
     do {
-        EXPECT_EQ(noun.score().asked(), asked++);
+        EXPECT_THAT(noun.score().text(),
+                    StartsWith("Question: " + std::to_string(asked++) + " out of 5\n"));
         // The first row is always drawn; each right answer removes it.
         EXPECT_TRUE(noun.judge(" " + noun.question().expected + " "));
     } while (noun.nextQuestion());
@@ -124,7 +126,7 @@ TEST_F(TypedQuizTest, MissesAreKeptAsTypedAndLengthenTheQuiz) {
     TypedQuiz noun = quiz("Noun");
     ASSERT_TRUE(noun.start());
     EXPECT_FALSE(noun.judge("  Книгу "));
-    EXPECT_EQ(noun.score().total(), 2);
+    EXPECT_THAT(noun.score().text(), StartsWith("Question: 1 out of 2\n"));
     ASSERT_TRUE(noun.nextQuestion());
     noun.pass();
     ASSERT_TRUE(noun.nextQuestion());
@@ -254,7 +256,7 @@ TEST_F(TypedQuizTest, NothingIsJudgedBeforeTheStart) {
     TypedQuiz noun = quiz("Noun");
     EXPECT_FALSE(noun.judge("книги"));
     noun.pass();
-    EXPECT_EQ(noun.score().asked(), 0);
+    EXPECT_THAT(noun.score().text(), StartsWith("Question: 0 out of 1\n"));
     EXPECT_THAT(misses(), IsEmpty());
 }
 

@@ -28,7 +28,6 @@ TEST(Letters, SlicesByLettersAndClampsPastTheEnds) {
 
 TEST(Letters, MapsCaseForCyrillicAndLatin) {
     EXPECT_EQ(toLower("КНИГА Book Ёж"), "книга book ёж");
-    EXPECT_EQ(toUpper("книга book ёж"), "КНИГА BOOK ЁЖ");
 }
 
 TEST(Letters, ComparesIgnoringCase) {
