@@ -101,6 +101,11 @@ int Statement::columnCount() const {
     return sqlite3_column_count(statement_);
 }
 
+std::string Statement::columnName(int column) const {
+    const char* name = sqlite3_column_name(statement_, column);
+    return name ? name : "";
+}
+
 bool Statement::isNull(int column) const {
     return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }

@@ -52,6 +52,7 @@ class Statement {
     void reset();
 
     int columnCount() const;
+    std::string columnName(int column) const;
     bool isNull(int column) const;
     // A null column reads as empty text or zero.
     std::string text(int column) const;

@@ -90,9 +90,9 @@ TEST_F(ChoiceQuizTest, OffersWordsOfTheSameClassInTheAnswerLanguage) {
     EXPECT_EQ(general.question().choices.right, 0U);
     EXPECT_EQ(list_.db().queryInteger("SELECT Count(*) FROM Guess"), 0);
 
-    writeQuestionSet(list_.db(), "General",
-                     {{"to read", "читать", "Imperfective Verb", 0, 0,
-                       store::Direction::EnglishToRussian}});
+    writeQuestionSet(
+        list_.db(), "General",
+        {{"to read", "читать", "Imperfective Verb", 0, 0, store::Direction::EnglishToRussian}});
     list_.word("писать", "to write", "Verb", {{"Perfect", "1"}});
     list_.word("идти", "to go", "Verb", {{"Perfect", "3"}});
     ChoiceQuiz english = quiz();
