@@ -6,6 +6,7 @@
 #include "app/recent_files.h"
 #include "app/services.h"
 #include "notice/notice_box.h"
+#include "store/file_access.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -94,6 +95,13 @@ bool ListLifecycle::verifyList(const QString& title, const QString& path) {
     case store::FileCheck::InUse:
         window_.notices().show(Notice{title, path + " is in use by another program.",
                                       NoticeIcon::Exclamation, "inuse", invalidFileHelp});
+        return false;
+    case store::FileCheck::Unreadable:
+        window_.notices().show(
+            Notice{title,
+                   path + " cannot be opened: " +
+                       QString::fromStdString(store::readProblem(toPath(path)).value_or("")) + ".",
+                   NoticeIcon::Exclamation, "valid", invalidFileHelp});
         return false;
     case store::FileCheck::NotAList:
         break;

@@ -1,15 +1,13 @@
 #include "store/list_file.h"
 
 #include "store/connection_setup.h"
+#include "store/file_access.h"
 #include "store/schema.h"
+#include "store/work_file.h"
 #include "text/letters.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -24,8 +22,37 @@ bool hasVersionMarker(const Database& database, std::string_view schema = "main"
     return query.step() && text::equalsIgnoringCase(query.text(0), kVersionMarker);
 }
 
-void requireList(const Database& database, std::string_view schema = "main") {
-    if (!hasVersionMarker(database, schema)) {
+bool tableExists(const Database& database, std::string_view name,
+                 std::string_view schema = "main") {
+    Statement exists = database.prepare("SELECT 1 FROM " + std::string(schema) +
+                                        ".sqlite_master WHERE type = 'table' AND name = ?1 "
+                                        "COLLATE NOCASE");
+    return exists.bind(1, name).step();
+}
+
+bool holdsEveryTable(const Database& database) {
+    for (const TableDefinition& table : listTables()) {
+        if (!tableExists(database, table.name)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Lists never hold triggers or views: a file that does was made by someone else, and its
+// triggers would run inside our own writes.
+bool holdsNothingThatRuns(const Database& database) {
+    return !database.prepare("SELECT 1 FROM sqlite_master WHERE type IN ('trigger', 'view')")
+                .step();
+}
+
+bool isList(const Database& database) {
+    return hasVersionMarker(database) && holdsEveryTable(database) &&
+           holdsNothingThatRuns(database);
+}
+
+void requireList(const Database& database) {
+    if (!isList(database)) {
         throw StoreError(SQLITE_NOTADB, database.path().string() + " is not a vocabulary list.");
     }
 }
@@ -63,14 +90,6 @@ void reindexIfCollatorChanged(Database& database) {
     }
 }
 
-bool tableExists(const Database& database, std::string_view name,
-                 std::string_view schema = "main") {
-    Statement exists = database.prepare("SELECT 1 FROM " + std::string(schema) +
-                                        ".sqlite_master WHERE type = 'table' AND name = ?1 "
-                                        "COLLATE NOCASE");
-    return exists.bind(1, name).step();
-}
-
 void upgradeFormat(Database& database) {
     for (const std::string& statement :
          upgradeStatements(static_cast<int>(listFormatVersion(database)))) {
@@ -86,40 +105,11 @@ void dropScratchTables(Database& database) {
     }
 }
 
-// A path beside `target` for building its replacement.
-// A fresh, empty file of a name of its own, so no file of the learner's is ever touched.
-fs::path siblingWorkFile(const fs::path& target) {
-    std::string pattern = target.string() + ".lexibor-XXXXXX";
-    const int descriptor = ::mkstemp(pattern.data());
-    if (descriptor < 0) {
-        throw StoreError(SQLITE_CANTOPEN,
-                         "cannot write beside " + target.string() + ": " + std::strerror(errno));
-    }
-    ::close(descriptor);
-    return pattern;
-}
-
-// Moves a finished file into place, replacing the target in one step.
-void moveIntoPlace(const fs::path& work, const fs::path& target) {
-    std::error_code error;
-    fs::rename(work, target, error);
-    if (error) {
-        fs::remove(work);
-        throw StoreError(SQLITE_CANTOPEN,
-                         "cannot replace " + target.string() + ": " + error.message());
-    }
-}
-
 // Runs `write(workPath)` and moves the result over `target`; the work file never survives.
 template <typename Writer> void replaceWith(const fs::path& target, Writer&& write) {
-    const fs::path work = siblingWorkFile(target);
-    try {
-        write(work);
-    } catch (...) {
-        fs::remove(work);
-        throw;
-    }
-    moveIntoPlace(work, target);
+    WorkFile work(target);
+    write(work.path());
+    work.moveInto(target);
 }
 
 void exportInto(Database& source, const fs::path& target) {
@@ -177,9 +167,12 @@ FileCheck checkListFile(const fs::path& path) {
     if (!fs::is_regular_file(path, error)) {
         return FileCheck::NotAList;
     }
+    if (readProblem(path)) {
+        return FileCheck::Unreadable;
+    }
     try {
         const Database database = openKeyed(path, Database::Mode::ReadWrite);
-        return hasVersionMarker(database) ? FileCheck::Valid : FileCheck::NotAList;
+        return isList(database) ? FileCheck::Valid : FileCheck::NotAList;
     } catch (const StoreError& failure) {
         return classifyOpenError(failure);
     }
@@ -229,13 +222,45 @@ OpenList::OpenList(const fs::path& path) : database_(openKeyed(path, Database::M
     // Before any write lock: a file that is not a list, or one of a newer format, stays untouched.
     requireList(database_);
     requireKnownFormat(database_);
-    // Taking the write lock once keeps it for as long as the list is open.
+    if (database_.readOnly()) {
+        readOnlyReason_ = writeProblem(path).value_or("the file is read-only");
+    } else if (const auto problem = writeProblem(path)) {
+        readOnlyReason_ = *problem;
+    } else {
+        prepareForWriting();
+        removeStaleWorkFiles(folderOf(path));
+    }
+    if (!writable()) {
+        database_.execute("PRAGMA query_only = 1");
+    }
+    beginPending();
+}
+
+// Takes the write lock, which the exclusive locking mode then keeps until the list closes, and
+// writes the header's user version back unchanged, which creates the journal: the engine keeps
+// it open from then on, so a folder that turns read-only later cannot stop a save. A list that
+// cannot be written after all (a full disk, a refused journal) opens for reading only.
+void OpenList::prepareForWriting() {
+    try {
+        database_.execute("BEGIN EXCLUSIVE");
+        const std::int64_t version = database_.queryInteger("PRAGMA user_version").value_or(0);
+        database_.execute("PRAGMA user_version = " + std::to_string(version));
+        database_.execute("ROLLBACK");
+    } catch (const StoreError& error) {
+        if (database_.inTransaction()) {
+            database_.execute("ROLLBACK");
+        }
+        if (classifyOpenError(error) == FileCheck::InUse) {
+            throw;
+        }
+        readOnlyReason_ = error.what();
+        return;
+    }
     database_.execute("BEGIN EXCLUSIVE");
     reindexIfCollatorChanged(database_);
     dropScratchTables(database_);
     upgradeFormat(database_);
     database_.execute("COMMIT");
-    beginPending();
 }
 
 void OpenList::beginPending() {
@@ -243,8 +268,21 @@ void OpenList::beginPending() {
 }
 
 void OpenList::save() {
+    if (!writable()) {
+        throw StoreError(SQLITE_READONLY, readOnlyReason_);
+    }
     if (database_.inTransaction()) {
-        database_.execute("COMMIT");
+        try {
+            database_.execute("COMMIT");
+        } catch (const StoreError& error) {
+            // A busy list keeps its transaction; an I/O error or a full disk makes the engine
+            // roll it back. Either way a transaction is pending again afterwards.
+            const bool kept = database_.inTransaction();
+            if (!kept) {
+                beginPending();
+            }
+            throw SaveError(error, kept);
+        }
     }
     beginPending();
 }

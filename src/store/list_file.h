@@ -10,13 +10,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace lexibor::store {
 
 // Reports a long operation's progress: `value` steps done of `maximum`.
 using Progress = std::function<void(int value, int maximum)>;
 
-enum class FileCheck { Valid, NotAList, InUse };
+enum class FileCheck { Valid, NotAList, InUse, Unreadable };
 
 // A list written by a newer version of the program, in a format this one would damage.
 class NewerListError : public StoreError {
@@ -30,8 +31,10 @@ std::int64_t listFormatVersion(const Database& database, std::string_view schema
 // Throws NewerListError when the list's format is newer than kSchemaVersion.
 void requireKnownFormat(const Database& database, std::string_view schema = "main");
 
-// Whether the file is a list: it opens with the list key and its Settings row carries the version
-// marker (in any letter case). A file locked by another program is InUse. Reads only.
+// Whether the file is a list: it opens with the list key, its Settings row carries the version
+// marker (in any letter case), it holds every table of a list and nothing that runs on its own
+// (triggers, views). A file locked by another program is InUse; one this user may not read is
+// Unreadable (readProblem() says why). Reads only.
 FileCheck checkListFile(const std::filesystem::path& path);
 
 // The check's verdict for an error raised while opening or reading a file.
@@ -48,13 +51,27 @@ void compactList(const std::filesystem::path& source, const std::filesystem::pat
 // Throws when the file is not a list or the copy cannot be made; the file is then unchanged.
 void repairList(const std::filesystem::path& path);
 
+// A save the engine refused. The engine keeps its transaction after some failures (the list is
+// busy) and rolls it back after others (an I/O error or a full disk while committing):
+// changesKept() tells which. Either way the list stays open with a transaction pending.
+class SaveError : public StoreError {
+  public:
+    SaveError(const StoreError& cause, bool changesKept)
+        : StoreError(cause.code(), cause.what()), changesKept_(changesKept) {}
+    bool changesKept() const { return changesKept_; }
+
+  private:
+    bool changesKept_;
+};
+
 // The open list: held exclusively, with a transaction pending from open to close.
 class OpenList {
   public:
     // Opens a list; throws StoreError when it is not a list (SQLITE_NOTADB) or is in use
-    // (SQLITE_BUSY), and NewerListError when a newer program wrote it. Leftover quiz scratch
-    // tables are dropped, and a list of an older format gains the tables of the current one, all
-    // in one transaction.
+    // (SQLITE_BUSY), and NewerListError when a newer program wrote it. A list that cannot be
+    // written (read-only file or folder, full disk) opens for reading only: see writable().
+    // Leftover quiz scratch tables are dropped, and a list of an older format gains the tables
+    // of the current one, all in one transaction.
     explicit OpenList(const std::filesystem::path& path);
     OpenList(const OpenList&) = delete;
     OpenList& operator=(const OpenList&) = delete;
@@ -64,7 +81,12 @@ class OpenList {
     Database& database() { return database_; }
     const std::filesystem::path& path() const { return database_.path(); }
 
-    // Commits the pending changes and begins a new transaction.
+    // False when the list opened for reading only; readOnlyReason() then says why.
+    bool writable() const { return readOnlyReason_.empty(); }
+    const std::string& readOnlyReason() const { return readOnlyReason_; }
+
+    // Commits the pending changes and begins a new transaction. Throws SaveError when the engine
+    // refuses, and StoreError (SQLITE_READONLY) when the list opened for reading only.
     void save();
     // Merges every word of another list into this one, after saving this list's pending
     // changes. The words get new keys after the highest key here, in the other list's order,
@@ -73,8 +95,10 @@ class OpenList {
 
   private:
     void beginPending();
+    void prepareForWriting();
 
     Database database_;
+    std::string readOnlyReason_;
 };
 
 } // namespace lexibor::store

@@ -1,5 +1,6 @@
 // Merging another list into the open list.
 
+#include "store/file_access.h"
 #include "store/list_file.h"
 #include "store/schema.h"
 #include "text/letters.h"
@@ -179,6 +180,17 @@ class MergedKeys {
     std::optional<Statement> insert_;
 };
 
+// Word_ID is a 32-bit key: a list whose highest key leaves no room for the merged words is
+// refused before anything is written, rather than numbering them past the limit.
+void requireRoomForKeys(std::int64_t base, std::int64_t count) {
+    constexpr std::int64_t largestKey = 2147483647;
+    if (base > largestKey - count) {
+        throw StoreError(SQLITE_FULL, "the list's word numbers are used up: its highest word "
+                                      "number leaves no room for " +
+                                          std::to_string(count) + " more words.");
+    }
+}
+
 } // namespace
 
 int OpenList::merge(const fs::path& other, const Progress& progress) {
@@ -192,6 +204,9 @@ int OpenList::merge(const fs::path& other, const Progress& progress) {
         break;
     case FileCheck::InUse:
         throw StoreError(SQLITE_BUSY, other.string() + " is in use by another program.");
+    case FileCheck::Unreadable:
+        throw StoreError(SQLITE_PERM, other.string() + " cannot be opened: " +
+                                          readProblem(other).value_or("") + ".");
     case FileCheck::NotAList:
         throw StoreError(SQLITE_NOTADB, other.string() + " is not a vocabulary list.");
     }
@@ -203,10 +218,11 @@ int OpenList::merge(const fs::path& other, const Progress& progress) {
     AttachedList attached(database_, other);
     requireAttachedList(database_, other);
 
-    const int count =
-        static_cast<int>(database_.queryInteger("SELECT COUNT(*) FROM other.Master").value_or(0));
+    const std::int64_t count =
+        database_.queryInteger("SELECT COUNT(*) FROM other.Master").value_or(0);
+    requireRoomForKeys(base, count);
     if (progress && count > 0) {
-        progress(0, count);
+        progress(0, static_cast<int>(count));
     }
 
     int merged = 0;
@@ -227,7 +243,7 @@ int OpenList::merge(const fs::path& other, const Progress& progress) {
             }
             ++merged;
             if (progress) {
-                progress(merged, count);
+                progress(merged, static_cast<int>(count));
             }
         }
         keys.carryMemory();

@@ -127,7 +127,8 @@ double Statement::real(int column) const {
 
 Database::Database(const std::filesystem::path& path, Mode mode, std::string_view key)
     : path_(path) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                SQLITE_OPEN_NOMUTEX;
     if (mode == Mode::Create) {
         flags |= SQLITE_OPEN_CREATE;
     }
@@ -202,6 +203,10 @@ int Database::changes() const {
 
 bool Database::inTransaction() const {
     return sqlite3_get_autocommit(handle_) == 0;
+}
+
+bool Database::readOnly() const {
+    return sqlite3_db_readonly(handle_, "main") == 1;
 }
 
 TransactionGuard::TransactionGuard(Database& database) : database_(database) {

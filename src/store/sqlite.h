@@ -66,10 +66,11 @@ class Statement {
 
 class Database {
   public:
-    enum class Mode { ReadWrite, Create };
+    enum class Mode { ReadOnly, ReadWrite, Create };
 
     // Opens (or with Mode::Create creates) the file keyed with `key`. Nothing is read yet: a wrong
-    // key or a file that is no database shows at the first statement.
+    // key or a file that is no database shows at the first statement. A file the engine may not
+    // write is opened for reading only, even in Mode::ReadWrite (see readOnly()).
     Database(const std::filesystem::path& path, Mode mode, std::string_view key);
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;
@@ -86,6 +87,8 @@ class Database {
     std::int64_t lastInsertId() const;
     int changes() const;
     bool inTransaction() const;
+    // True when the engine opened the file for reading only.
+    bool readOnly() const;
     sqlite3* handle() const { return handle_; }
     const std::filesystem::path& path() const { return path_; }
 

@@ -1,9 +1,11 @@
 #include "store/list_file.h"
 #include "store/schema.h"
 #include "support/held_list.h"
+#include "support/immutable.h"
 #include "support/list_fixture.h"
 #include "support/temp_dir.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -19,6 +21,7 @@ namespace {
 
 using lexibor::testing::addWord;
 using lexibor::testing::fileBytes;
+using lexibor::testing::Immutable;
 using lexibor::testing::TempDir;
 using lexibor::testing::whileHeldByAnotherProcess;
 using lexibor::testing::writeFile;
@@ -56,6 +59,17 @@ const ValidityCase validityCases[] = {
      [](const auto& p) { writeListWithSettings(p, "UPDATE Settings SET Version = 'VeR2AaA'"); },
      FileCheck::NotAList},
     {"no Settings table", [](const auto& p) { writeListWithSettings(p, "DROP TABLE Settings"); },
+     FileCheck::NotAList},
+    {"no Master table", [](const auto& p) { writeListWithSettings(p, "DROP TABLE Master"); },
+     FileCheck::NotAList},
+    {"a trigger of someone else's",
+     [](const auto& p) {
+         writeListWithSettings(p, "CREATE TRIGGER Spy AFTER INSERT ON Master BEGIN "
+                                  "UPDATE Settings SET TestNum = 99; END");
+     },
+     FileCheck::NotAList},
+    {"a view of someone else's",
+     [](const auto& p) { writeListWithSettings(p, "CREATE VIEW Words AS SELECT * FROM Master"); },
      FileCheck::NotAList},
     {"empty Settings table",
      [](const auto& p) { writeListWithSettings(p, "DELETE FROM Settings"); }, FileCheck::NotAList},
@@ -114,6 +128,61 @@ TEST(ListFile, AListOpenInAnotherProcessIsInUse) {
         }
     });
     EXPECT_EQ(checkListFile(path), FileCheck::Valid);
+}
+
+std::int64_t wordCount(OpenList& list) {
+    return list.database().queryInteger("SELECT COUNT(*) FROM Master").value_or(-1);
+}
+
+TEST(ListFile, AListThatCannotBeWrittenOpensForReadingOnlyAndSaysWhy) {
+    TempDir dir;
+    const auto path = dir / "list.mdb";
+    buildNewList(path);
+    {
+        OpenList list(path);
+        addWord(list.database(), "кот", "cat", "Noun");
+        list.save();
+    }
+    struct Case {
+        std::filesystem::path locked;
+        const char* reason;
+    };
+    for (const Case& testCase :
+         {Case{path, "the file is read-only"}, Case{dir.path(), "is read-only"}}) {
+        const Immutable locked(testCase.locked);
+        if (!locked.applied()) {
+            GTEST_SKIP() << "no right to make files immutable here";
+        }
+        EXPECT_EQ(checkListFile(path), FileCheck::Valid) << testCase.reason;
+        OpenList list(path);
+        EXPECT_FALSE(list.writable());
+        EXPECT_THAT(list.readOnlyReason(), ::testing::HasSubstr(testCase.reason));
+        EXPECT_EQ(wordCount(list), 1) << "the words can still be read";
+        EXPECT_THROW(addWord(list.database(), "пёс", "dog", "Noun"), StoreError);
+        EXPECT_THROW(list.save(), StoreError);
+    }
+    OpenList list(path);
+    EXPECT_TRUE(list.writable());
+    EXPECT_EQ(wordCount(list), 1);
+}
+
+TEST(ListFile, AFolderThatTurnsReadOnlyWhileTheListIsOpenDoesNotStopASave) {
+    TempDir dir;
+    const auto path = dir / "list.mdb";
+    buildNewList(path);
+    {
+        OpenList list(path);
+        const Immutable locked(dir.path());
+        if (!locked.applied()) {
+            GTEST_SKIP() << "no right to make files immutable here";
+        }
+        addWord(list.database(), "кот", "cat", "Noun");
+        list.save();
+        addWord(list.database(), "пёс", "dog", "Noun");
+        list.save();
+    }
+    OpenList list(path);
+    EXPECT_EQ(wordCount(list), 2);
 }
 
 TEST(ListFile, BuildReportsThirtyThreeStepsOfThirtyFourAndReplacesOnlyWhenDone) {

@@ -108,6 +108,24 @@ TEST_F(Merge, RefusesItselfAFileThatIsNotAListAndAMissingFile) {
         << "the open list still works after a refused merge";
 }
 
+TEST_F(Merge, RefusesWordsThatWouldNeedKeysBeyondTheLargestAndChangesNothing) {
+    fillOther();
+    Database& db = into_->database();
+    db.execute("INSERT INTO Master (Word_ID, Russian, English, WordType) "
+               "VALUES (2147483645, 'дом', 'house', 'Noun')");
+    try {
+        into_->merge(other_);
+        ADD_FAILURE() << "four words merged after key 2147483645";
+    } catch (const StoreError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("no room for 4 more words"));
+    }
+    EXPECT_THAT(rows("SELECT Word_ID FROM Master"), ElementsAre("2147483645"))
+        << "the pending word was saved and nothing else was added";
+    addWord(db, "кот", "cat", "Noun");
+    into_->save();
+    EXPECT_EQ(db.queryInteger("SELECT COUNT(*) FROM Master"), 2) << "the list is still usable";
+}
+
 TEST_F(Merge, AMergeKilledPartWayLeavesTheOpenListAsItWas) {
     {
         OpenList other(other_);

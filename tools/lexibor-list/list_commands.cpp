@@ -8,6 +8,7 @@
 
 #include "exchange/kvtml.h"
 #include "exchange/word_import.h"
+#include "store/file_access.h"
 #include "store/list_file.h"
 #include "store/word_rows.h"
 
@@ -39,8 +40,16 @@ int usage(std::string_view form) {
 }
 
 std::string unusableMessage(const fs::path& path, FileCheck verdict) {
-    return path.string() + (verdict == FileCheck::InUse ? " is in use by another program."
-                                                        : " is not a valid vocabulary list.");
+    switch (verdict) {
+    case FileCheck::InUse:
+        return path.string() + " is in use by another program.";
+    case FileCheck::Unreadable:
+        return path.string() + " cannot be opened: " + store::readProblem(path).value_or("") + ".";
+    case FileCheck::Valid:
+    case FileCheck::NotAList:
+        break;
+    }
+    return path.string() + " is not a valid vocabulary list.";
 }
 
 void requireList(const fs::path& path) {
@@ -55,6 +64,14 @@ store::OpenList openList(const fs::path& path) {
         return store::OpenList(path);
     } catch (const store::StoreError& error) {
         throw CommandFailure(unusableMessage(path, store::classifyOpenError(error)));
+    }
+}
+
+// Refuses a list that opened for reading only, before the command writes to it.
+void requireWritable(const store::OpenList& list) {
+    if (!list.writable()) {
+        throw CommandFailure(list.path().string() + " cannot be written: " + list.readOnlyReason() +
+                             ".");
     }
 }
 
@@ -101,6 +118,7 @@ std::vector<std::pair<int, store::WordRow>> wordsOfCsv(const fs::path& path) {
 std::size_t importWords(const fs::path& listPath, const fs::path& csv) {
     const auto words = wordsOfCsv(csv);
     store::OpenList list = openList(listPath);
+    requireWritable(list);
     store::WordWriter writer(list.database());
     for (const auto& [line, word] : words) {
         try {
@@ -156,6 +174,7 @@ int runMerge(Arguments arguments) {
     return guarded([&] {
         requireList(arguments[1]);
         store::OpenList list = openList(arguments[0]);
+        requireWritable(list);
         // The merge commits its words itself; nothing is left pending afterwards.
         std::cout << list.merge(arguments[1]) << '\n';
     });
