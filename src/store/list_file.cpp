@@ -2,6 +2,7 @@
 
 #include "store/connection_setup.h"
 #include "store/file_access.h"
+#include "store/salvage.h"
 #include "store/schema.h"
 #include "store/work_file.h"
 #include "text/letters.h"
@@ -204,17 +205,32 @@ void compactList(const fs::path& source, const fs::path& target) {
     replaceWith(target, [&](const fs::path& work) { exportInto(database, work); });
 }
 
-void repairList(const fs::path& path) {
-    Database database = openExistingList(path);
-    database.execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
-    Statement integrity = database.prepare("PRAGMA integrity_check");
-    while (integrity.step()) {
-        // The rows name what is damaged; the fresh copy below leaves the damage behind.
+RepairReport repairList(const fs::path& path, const Progress& progress) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        throw StoreError(SQLITE_CANTOPEN, path.string() + " does not exist.");
     }
+    Database source = openKeyed(path, Database::Mode::ReadWrite);
+    // The first read takes a lock that is held until the repaired copy has replaced the file,
+    // so nobody writes to it meanwhile. No transaction stays open: after a damaged page the
+    // engine refuses every read until the statement that met it ends.
+    source.execute("PRAGMA locking_mode = EXCLUSIVE");
+    if (!hasVersionMarker(source)) {
+        throw StoreError(SQLITE_NOTADB, path.string() + " is not a vocabulary list.");
+    }
+    RepairReport report;
     replaceWith(path, [&](const fs::path& work) {
-        exportInto(database, work);
-        requireList(openKeyed(work, Database::Mode::ReadWrite));
+        Database target = openKeyed(work, Database::Mode::Create);
+        TransactionGuard transaction(target);
+        for (const std::string& statement : buildStatements()) {
+            target.execute(statement);
+        }
+        report = salvageRows(source, target, progress);
+        stampHeader(target, "main");
+        transaction.commit();
+        requireList(target);
     });
+    return report;
 }
 
 OpenList::OpenList(const fs::path& path) : database_(openKeyed(path, Database::Mode::ReadWrite)) {

@@ -47,9 +47,17 @@ void buildNewList(const std::filesystem::path& path, const Progress& progress = 
 // Copies a list into a new, compacted file at `target` (replaced atomically).
 void compactList(const std::filesystem::path& source, const std::filesystem::path& target);
 
-// Checks the list's integrity and rewrites it through a fresh copy moved into its place.
-// Throws when the file is not a list or the copy cannot be made; the file is then unchanged.
-void repairList(const std::filesystem::path& path);
+struct RepairReport {
+    std::int64_t wordsRecovered = 0;
+    // Words that some readable part of the damaged list still named but whose row was lost.
+    std::int64_t wordsLost = 0;
+};
+
+// Rebuilds the list as a fresh copy moved into its place: every row that can still be read,
+// with every index built anew from them; triggers and views are left behind. Throws when the
+// file is not a list (its version marker cannot be read) or the copy cannot be made; the file
+// is then unchanged. Progress counts the tables copied.
+RepairReport repairList(const std::filesystem::path& path, const Progress& progress = {});
 
 // A save the engine refused. The engine keeps its transaction after some failures (the list is
 // busy) and rolls it back after others (an I/O error or a full disk while committing):

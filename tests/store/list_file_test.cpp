@@ -48,6 +48,7 @@ struct ValidityCase {
     const char* name;
     void (*make)(const std::filesystem::path&);
     FileCheck expected;
+    bool repairable = false; // a list that repair turns back into a valid one
 };
 
 const ValidityCase validityCases[] = {
@@ -61,16 +62,16 @@ const ValidityCase validityCases[] = {
     {"no Settings table", [](const auto& p) { writeListWithSettings(p, "DROP TABLE Settings"); },
      FileCheck::NotAList},
     {"no Master table", [](const auto& p) { writeListWithSettings(p, "DROP TABLE Master"); },
-     FileCheck::NotAList},
+     FileCheck::NotAList, true},
     {"a trigger of someone else's",
      [](const auto& p) {
          writeListWithSettings(p, "CREATE TRIGGER Spy AFTER INSERT ON Master BEGIN "
                                   "UPDATE Settings SET TestNum = 99; END");
      },
-     FileCheck::NotAList},
+     FileCheck::NotAList, true},
     {"a view of someone else's",
      [](const auto& p) { writeListWithSettings(p, "CREATE VIEW Words AS SELECT * FROM Master"); },
-     FileCheck::NotAList},
+     FileCheck::NotAList, true},
     {"empty Settings table",
      [](const auto& p) { writeListWithSettings(p, "DELETE FROM Settings"); }, FileCheck::NotAList},
     {"wrong key",
@@ -105,6 +106,12 @@ TEST(ListFile, ChecksWhetherAFileIsAListAndNeverChangesIt) {
         EXPECT_EQ(fileBytes(path), before) << testCase.name;
         if (testCase.expected == FileCheck::NotAList) {
             EXPECT_THROW(OpenList{path}, StoreError) << testCase.name;
+            EXPECT_EQ(fileBytes(path), before) << testCase.name;
+        }
+        if (testCase.repairable) {
+            repairList(path);
+            EXPECT_EQ(checkListFile(path), FileCheck::Valid) << testCase.name;
+        } else if (testCase.expected == FileCheck::NotAList) {
             EXPECT_THROW(repairList(path), StoreError) << testCase.name;
             EXPECT_EQ(fileBytes(path), before) << testCase.name;
         }
