@@ -218,6 +218,7 @@ RepairReport repairList(const fs::path& path, const Progress& progress) {
     if (!hasVersionMarker(source)) {
         throw StoreError(SQLITE_NOTADB, path.string() + " is not a vocabulary list.");
     }
+    requireKnownFormat(source);
     RepairReport report;
     replaceWith(path, [&](const fs::path& work) {
         Database target = openKeyed(work, Database::Mode::Create);

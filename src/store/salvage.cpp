@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lexibor::store {
@@ -60,6 +61,17 @@ std::vector<TableToCopy> tablesToCopy(const Database& source) {
     return tables;
 }
 
+bool hasTable(const Database& database, std::string_view name) {
+    Statement table = database.prepare(
+        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    return table.bind(1, name).step();
+}
+
+bool hasRowIds(const Database& database, std::string_view name) {
+    Statement table = database.prepare("SELECT sql FROM sqlite_master WHERE name = ?1");
+    return !table.bind(1, name).step() || table.text(0).find("WITHOUT ROWID") == std::string::npos;
+}
+
 std::string quotedName(std::string_view name) {
     std::string quoted = "\"";
     for (const char c : name) {
@@ -70,9 +82,9 @@ std::string quotedName(std::string_view name) {
 
 // Copies one table's readable rows, by ascending row id. A read that fails (a damaged page)
 // ends a run; the next run starts at the first row id that reads again.
-class TableSalvage {
+class RowIdSalvage {
   public:
-    TableSalvage(const Database& source, Database& target, const std::string& table)
+    RowIdSalvage(const Database& source, Database& target, const std::string& table)
         : read_(source.prepare("SELECT rowid, * FROM main." + quotedName(table) +
                                " NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid")),
           probe_(source.prepare("SELECT rowid FROM main." + quotedName(table) +
@@ -172,6 +184,25 @@ class TableSalvage {
     Statement write_;
 };
 
+// Copies the rows of a table without row ids in key order until the end or a damaged page;
+// these tables hold quiz history, never words.
+void copyInKeyOrder(const Database& source, Database& target, const std::string& table) {
+    Statement read = source.prepare("SELECT * FROM main." + quotedName(table));
+    std::string parameters = "?1";
+    for (int i = 2; i <= read.columnCount(); ++i) {
+        parameters += ", ?" + std::to_string(i);
+    }
+    Statement write = target.prepare("INSERT OR REPLACE INTO main." + quotedName(table) +
+                                     " VALUES (" + parameters + ")");
+    while (read.step()) {
+        write.reset();
+        for (int column = 0; column < read.columnCount(); ++column) {
+            write.bindColumn(column + 1, read, column);
+        }
+        write.run();
+    }
+}
+
 // Every key of a Master row that some readable part of the list still names: the indexes over
 // Master and the detail tables' rows. Parts that cannot be read add nothing.
 std::set<std::int64_t> knownWordKeys(const Database& source) {
@@ -206,12 +237,22 @@ std::set<std::int64_t> wordKeys(const Database& database) {
     return keys;
 }
 
-void dropOrphanDetails(Database& target) {
-    for (const TableDefinition& table : listTables()) {
-        if (!table.relation.empty()) {
-            target.execute("DELETE FROM " + std::string(table.name) +
-                           " WHERE Word_ID NOT IN (SELECT Word_ID FROM Master)");
+// Drops the rows of every table that refers to a word which was lost.
+void dropRowsOfLostWords(Database& target) {
+    std::vector<std::pair<std::string, std::string>> references; // table, column
+    Statement tables = target.prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (tables.step()) {
+        Statement keys =
+            target.prepare("PRAGMA foreign_key_list(" + quotedName(tables.text(0)) + ")");
+        while (keys.step()) {
+            if (text::equalsIgnoringCase(keys.text(2), "Master")) {
+                references.emplace_back(tables.text(0), keys.text(3));
+            }
         }
+    }
+    for (const auto& [table, column] : references) {
+        target.execute("DELETE FROM " + quotedName(table) + " WHERE " + quotedName(column) +
+                       " NOT IN (SELECT Word_ID FROM Master)");
     }
 }
 
@@ -242,14 +283,18 @@ RepairReport salvageRows(const Database& source, Database& target, const Progres
     const int count = static_cast<int>(tables.size());
     for (int done = 0; done < count; ++done) {
         const TableToCopy& table = tables[static_cast<std::size_t>(done)];
-        if (!table.createStatement.empty()) {
+        if (!table.createStatement.empty() && !hasTable(target, table.name)) {
             target.execute(table.createStatement);
             for (const std::string& index : table.indexStatements) {
                 target.execute(index);
             }
         }
         try {
-            TableSalvage(source, target, table.name).copyAll();
+            if (hasRowIds(source, table.name)) {
+                RowIdSalvage(source, target, table.name).copyAll();
+            } else {
+                copyInKeyOrder(source, target, table.name);
+            }
         } catch (const StoreError&) {
             // The table's definition or first page is beyond reading: none of its rows are.
         }
@@ -257,7 +302,7 @@ RepairReport salvageRows(const Database& source, Database& target, const Progres
             progress(done + 1, count);
         }
     }
-    dropOrphanDetails(target);
+    dropRowsOfLostWords(target);
     carryKeyCounter(source, target);
 
     const std::set<std::int64_t> recovered = wordKeys(target);

@@ -13,7 +13,8 @@ namespace lexibor::store {
 
 // Copies what can be read of `source` (the damaged list) into `target`, a list freshly built
 // in an open transaction. Tables the list format does not know are carried over with their
-// indexes; triggers and views are left behind. Detail rows whose word was lost are dropped.
+// indexes; triggers and views are left behind. Rows that refer to a lost word are dropped.
+// Tables without row ids (the quiz history) are copied in key order up to a damaged page.
 // Progress counts tables.
 RepairReport salvageRows(const Database& source, Database& target, const Progress& progress);
 
