@@ -1,5 +1,6 @@
 #include "store/list_file.h"
 
+#include "store/backups.h"
 #include "store/connection_setup.h"
 #include "store/file_access.h"
 #include "store/salvage.h"
@@ -234,7 +235,8 @@ RepairReport repairList(const fs::path& path, const Progress& progress) {
     return report;
 }
 
-OpenList::OpenList(const fs::path& path) : database_(openKeyed(path, Database::Mode::ReadWrite)) {
+OpenList::OpenList(const fs::path& path, std::optional<BackupPlan> backups)
+    : database_(openKeyed(path, Database::Mode::ReadWrite)) {
     database_.execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA foreign_keys = ON");
     // Before any write lock: a file that is not a list, or one of a newer format, stays untouched.
     requireList(database_);
@@ -249,6 +251,11 @@ OpenList::OpenList(const fs::path& path) : database_(openKeyed(path, Database::M
     }
     if (!writable()) {
         database_.execute("PRAGMA query_only = 1");
+    } else if (backups) {
+        // Until the backup is taken the file must hold only what was saved: the engine may not
+        // write pending changes into it early to free memory.
+        backups_ = std::move(backups);
+        database_.execute("PRAGMA cache_spill = OFF");
     }
     beginPending();
 }
@@ -280,6 +287,19 @@ void OpenList::prepareForWriting() {
     database_.execute("COMMIT");
 }
 
+void OpenList::backUpOnce() {
+    if (!backups_) {
+        return;
+    }
+    const BackupPlan plan = *std::exchange(backups_, std::nullopt);
+    try {
+        backUpList(path(), plan, std::chrono::system_clock::now());
+    } catch (const StoreError& error) {
+        backupProblem_ = error.what();
+    }
+    database_.execute("PRAGMA cache_spill = ON");
+}
+
 void OpenList::beginPending() {
     database_.execute("BEGIN");
 }
@@ -288,6 +308,7 @@ void OpenList::save() {
     if (!writable()) {
         throw StoreError(SQLITE_READONLY, readOnlyReason_);
     }
+    backUpOnce();
     if (database_.inTransaction()) {
         try {
             database_.execute("COMMIT");

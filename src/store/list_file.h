@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace lexibor::store {
 
@@ -72,6 +74,12 @@ class SaveError : public StoreError {
     bool changesKept_;
 };
 
+// Where the automatic backups of lists go, and how many of each list are kept (backups.h).
+struct BackupPlan {
+    std::filesystem::path folder; // holds one folder of backups per list name
+    int keep = 10;                // copies kept per list, newest first
+};
+
 // The open list: held exclusively, with a transaction pending from open to close.
 class OpenList {
   public:
@@ -80,7 +88,10 @@ class OpenList {
     // written (read-only file or folder, full disk) opens for reading only: see writable().
     // Leftover quiz scratch tables are dropped, and a list of an older format gains the tables
     // of the current one, all in one transaction.
-    explicit OpenList(const std::filesystem::path& path);
+    // With a backup plan, the first save of the session first copies the list as it was on
+    // disk into the backups (see save()).
+    explicit OpenList(const std::filesystem::path& path,
+                      std::optional<BackupPlan> backups = std::nullopt);
     OpenList(const OpenList&) = delete;
     OpenList& operator=(const OpenList&) = delete;
     // Closing without close(true) discards everything since the last save.
@@ -94,8 +105,12 @@ class OpenList {
     const std::string& readOnlyReason() const { return readOnlyReason_; }
 
     // Commits the pending changes and begins a new transaction. Throws SaveError when the engine
-    // refuses, and StoreError (SQLITE_READONLY) when the list opened for reading only.
+    // refuses, and StoreError (SQLITE_READONLY) when the list opened for reading only. The first
+    // save of a session with a backup plan copies the list as it is on disk into the backups
+    // first; when that copy fails, the save goes on and takeBackupProblem() says why.
     void save();
+    // Why the backup before the first save failed, once; nullopt when it did not.
+    std::optional<std::string> takeBackupProblem() { return std::exchange(backupProblem_, {}); }
     // Merges every word of another list into this one, after saving this list's pending
     // changes. The words get new keys after the highest key here, in the other list's order,
     // and land all together or not at all. Returns the number of words merged.
@@ -104,9 +119,12 @@ class OpenList {
   private:
     void beginPending();
     void prepareForWriting();
+    void backUpOnce();
 
     Database database_;
     std::string readOnlyReason_;
+    std::optional<BackupPlan> backups_; // until the one backup of the session is taken
+    std::optional<std::string> backupProblem_;
 };
 
 } // namespace lexibor::store

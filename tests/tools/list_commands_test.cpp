@@ -1,3 +1,4 @@
+#include "store/backups.h"
 #include "store/list_file.h"
 #include "store/schema.h"
 #include "support/list_fixture.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -342,6 +345,56 @@ TEST(ListCommands, WordsFollowTheEditorsOrder) {
                                             "7\tдом\thouse\tNoun", "1\tдом\thouse\tOther",
                                             "6\tеж\thedgehog\tNoun", "2\tёж\thedgehog\tNoun",
                                             "8\tель\tfir\tNoun", "4\tapple\tяблоко\tNoun"));
+}
+
+TEST(ListCommands, WordsAndExportKeepOneWordPerLineWhateverAWordHolds) {
+    TempDir dir;
+    const std::string path = dir / "list.mdb";
+    const std::string copy = dir / "copy.mdb";
+    store::buildNewList(path);
+    store::buildNewList(copy);
+    using namespace std::string_literals;
+    {
+        OpenList list(path);
+        addWord(list.database(), "a\tb\\c", "li\0ne\nbreak\r"s, "Other");
+        list.save();
+    }
+    const ToolRun words = runListTool({"words", path});
+    EXPECT_EQ(words.status, 0) << words.err;
+    EXPECT_EQ(words.out, "1\ta\\tb\\\\c\tli\\0ne\\nbreak\\r\tOther\n");
+
+    const ToolRun exported = runListTool({"export", path});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_THAT(exported.out, HasSubstr("\"a\tb\\c\",\"li\0ne\nbreak\r\",Other,"s));
+    writeFile(dir / "words.csv", exported.out);
+    ASSERT_EQ(runListTool({"import", copy, dir / "words.csv"}).status, 0);
+    EXPECT_EQ(wordsAndForms(copy), wordsAndForms(path)) << "the export reads back unchanged";
+}
+
+TEST(ListCommands, BackupsListsTheProgramsCopiesOfAListNewestFirst) {
+    TempDir dir;
+    const std::string path = dir / "Verbs.mdb";
+    store::buildNewList(path);
+    ASSERT_EQ(setenv("XDG_DATA_HOME", dir.path().c_str(), 1), 0);
+    const store::BackupPlan plan{dir / "Lexibor" / "Lexibor" / "backups"};
+    const auto noon =
+        std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{12};
+    store::backUpList(path, plan, noon);
+    {
+        OpenList list(path);
+        addWord(list.database(), "идти", "to go", "Verb");
+        list.save();
+    }
+    store::backUpList(path, plan, noon + std::chrono::minutes{1});
+    const ToolRun run = runListTool({"backups", path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto printed = lines(run.out);
+    ASSERT_EQ(printed.size(), 2u) << run.out;
+    const auto folder = plan.folder / "Verbs";
+    EXPECT_THAT(printed[0], ::testing::MatchesRegex("2026-03-14 [0-9][0-9]:01:00\t1\t.*"));
+    EXPECT_THAT(printed[1], ::testing::MatchesRegex("2026-03-14 [0-9][0-9]:00:00\t0\t.*"));
+    EXPECT_THAT(printed[0], HasSubstr(folder.string()));
+    EXPECT_EQ(runListTool({"backups", dir / "Nouns.mdb"}).out, "") << "a list without backups";
 }
 
 TEST(ListCommands, MergeCommitsTheOtherListsWordsAndPrintsTheirNumber) {

@@ -17,6 +17,7 @@ int runMerge(Arguments arguments);
 int runImport(Arguments arguments);
 int runExport(Arguments arguments);
 int runWords(Arguments arguments);
+int runBackups(Arguments arguments);
 int runCheckForms(Arguments arguments);
 
 // guess_command.cpp: guess noun|adjective|verb

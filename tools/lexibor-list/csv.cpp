@@ -121,8 +121,10 @@ class CsvReader {
     int line_ = 1;
 };
 
+// Fields holding a separator, a quote or a line break are quoted, as CSV requires; so are
+// fields holding a TAB or a NUL, so that they stand out as one field to any reader.
 bool needsQuotes(std::string_view field) {
-    return field.find_first_of(",\"\r\n") != std::string_view::npos;
+    return field.find_first_of(std::string_view(",\"\r\n\t\0", 6)) != std::string_view::npos;
 }
 
 std::string quoted(std::string_view field) {
@@ -141,6 +143,33 @@ std::vector<CsvRecord> readCsv(std::string_view text) {
     }
     requireUtf8(text);
     return CsvReader(text).records();
+}
+
+std::string tsvField(std::string_view text) {
+    std::string field;
+    field.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\\':
+            field += "\\\\";
+            break;
+        case '\t':
+            field += "\\t";
+            break;
+        case '\n':
+            field += "\\n";
+            break;
+        case '\r':
+            field += "\\r";
+            break;
+        case '\0':
+            field += "\\0";
+            break;
+        default:
+            field += c;
+        }
+    }
+    return field;
 }
 
 std::string csvLine(std::span<const std::string> fields) {

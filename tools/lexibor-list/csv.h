@@ -32,6 +32,11 @@ struct CsvRecord {
 std::vector<CsvRecord> readCsv(std::string_view text);
 
 // One record ending in CRLF, each field quoted when it holds a comma, a quote or a line break.
+// A field of a tab-separated line, with the characters that would break the line escaped as
+// tab-separated text conventionally escapes them: backslash as \\, TAB as \t, line feed as \n,
+// carriage return as \r and NUL as \0.
+std::string tsvField(std::string_view text);
+
 std::string csvLine(std::span<const std::string> fields);
 
 } // namespace lexibor::tool

@@ -8,10 +8,12 @@
 
 #include "exchange/kvtml.h"
 #include "exchange/word_import.h"
+#include "store/backups.h"
 #include "store/file_access.h"
 #include "store/list_file.h"
 #include "store/word_rows.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -73,6 +75,17 @@ void requireWritable(const store::OpenList& list) {
         throw CommandFailure(list.path().string() + " cannot be written: " + list.readOnlyReason() +
                              ".");
     }
+}
+
+// The folder the program keeps its backups in: its data folder, as the desktop finds it for the
+// organisation and application "Lexibor" ($XDG_DATA_HOME, or ~/.local/share, then
+// Lexibor/Lexibor), then "backups".
+fs::path backupsFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const fs::path data = dataHome && *dataHome ? fs::path(dataHome)
+                                                : fs::path(home ? home : "") / ".local" / "share";
+    return data / "Lexibor" / "Lexibor" / "backups";
 }
 
 // Runs a command's work; a failure is one message on stderr and exit status 1.
@@ -222,8 +235,8 @@ int runWords(Arguments arguments) {
     return guarded([&] {
         store::OpenList list = openList(arguments[0]);
         store::forEachWordInEditorOrder(list.database(), [](const store::WordRow& word) {
-            std::cout << word.wordId << '\t' << word.russian << '\t' << word.english << '\t'
-                      << word.wordType << '\n';
+            std::cout << word.wordId << '\t' << tsvField(word.russian) << '\t'
+                      << tsvField(word.english) << '\t' << tsvField(word.wordType) << '\n';
         });
     });
 }
@@ -239,6 +252,20 @@ int runCheckForms(Arguments arguments) {
     return guarded([&] {
         store::OpenList list = openList(arguments[0]);
         printDoubtfulForms(list.database(), *dictionary);
+    });
+}
+
+int runBackups(Arguments arguments) {
+    if (arguments.size() != 1) {
+        return usage("backups FILE");
+    }
+    return guarded([&] {
+        const store::BackupPlan plan{backupsFolder()};
+        for (const store::Backup& backup : store::listBackups(plan, arguments[0])) {
+            std::cout << backup.takenAt << '\t'
+                      << (backup.words ? std::to_string(*backup.words) : std::string("?")) << '\t'
+                      << backup.file.string() << '\n';
+        }
     });
 }
 

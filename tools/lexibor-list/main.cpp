@@ -21,8 +21,21 @@ constexpr std::array commands{
     Command{"check", "check FILE", lexibor::tool::runCheck},
     Command{"merge", "merge INTO FROM", lexibor::tool::runMerge},
     Command{"import", "import FILE CSV|KVTML", lexibor::tool::runImport},
-    Command{"export", "export FILE", lexibor::tool::runExport},
-    Command{"words", "words FILE", lexibor::tool::runWords},
+    Command{"export",
+            "export FILE\n"
+            "      CSV: a field holding a comma, quote, line break, TAB or NUL is quoted,\n"
+            "      quotes inside doubled",
+            lexibor::tool::runExport},
+    Command{"words",
+            "words FILE\n"
+            "      Word_ID<TAB>Russian<TAB>English<TAB>WordType; backslash, TAB, line feed,\n"
+            "      carriage return and NUL in a word are written \\\\, \\t, \\n, \\r and \\0",
+            lexibor::tool::runWords},
+    Command{"backups",
+            "backups FILE\n"
+            "      the program's backups of the list, newest first:\n"
+            "      YYYY-MM-DD HH:MM:SS<TAB>words (? when unreadable)<TAB>path",
+            lexibor::tool::runBackups},
     Command{"check-forms",
             "check-forms FILE\n"
             "      one line per stored form the Russian dictionary doubts:\n"
