@@ -51,9 +51,12 @@ lookUpTable(const std::array<std::pair<std::string_view, std::string_view>, N>& 
 
 class AdjectiveGenerator {
   public:
-    explicit AdjectiveGenerator(const CheckedWord& word)
+    AdjectiveGenerator(const CheckedWord& word, const Confirmation& confirmed,
+                       const Inflected& inflected)
         : word_(word.dictionaryForm), longForm_(endsIn(word_, "й")),
-          stem_(longForm_ ? cut(word_, 2) : word_) {}
+          stem_(longForm_ ? cut(word_, 2) : word_),
+          qualitative_(isQualitative(confirmed, inflected)),
+          comparable_(longForm_ && !endsIn(word_, "ий") && inflected(stem_ + "ее")) {}
 
     Candidates run() {
         if (longForm_) {
@@ -66,6 +69,28 @@ class AdjectiveGenerator {
   private:
     void add(std::string_view field, std::string text, Trust trust = Trust::Derivation) {
         candidates_.add(field, std::move(text), trust);
+    }
+
+    // A qualitative adjective has short forms and degrees of comparison, regular ones unless the
+    // dictionary gives others; the dictionary shows the adjective is one by inflecting from it a
+    // comparative in -ее, a short form or an adverb in -о (краснее, красна, социально), or by
+    // listing its feminine short form bare (хороша), even where it leaves out the rest
+    // (социальна, главна). Adverbs in -и (русски) and first parts of compounds listed bare
+    // (русско-, особо) show nothing.
+    bool isQualitative(const Confirmation& confirmed, const Inflected& inflected) const {
+        if (!longForm_) {
+            return false;
+        }
+        // After a soft or hissing stem -ее is the long neuter (летнее, хорошее), no comparative.
+        const bool hard = !endsIn(word_, "ий");
+        return (hard && inflected(stem_ + "ее")) || confirmed({stem_ + "а", Trust::Inflection}) ||
+               inflected(stem_ + "о");
+    }
+
+    // The trust of a regular hard form: made by rule for a qualitative adjective, else only what
+    // the dictionary inflects from it. A soft adjective's regular forms are soft (летня).
+    Trust regular() const {
+        return qualitative_ && !endsIn(word_, "ний") ? Trust::Rule : Trust::Inflection;
     }
 
     // The stem without a suffix -к-, -ок-, -ек- (высок → выс, широк → шир, глубок → глуб),
@@ -90,8 +115,10 @@ class AdjectiveGenerator {
         if (isSibilant(lastOf(stem_))) {
             add("Comp", stem_ + "е"); // старше, младше
         }
-        add("Comp", stem_ + "ее");
-        add("Super", stem_ + "ейший");
+        // Velar and hissing stems alternate or drop the vowel (тихий → тише, свежий → свежее).
+        // Superlatives are made from fewer adjectives than comparatives: none by rule.
+        add("Comp", stem_ + "ее", takesI(lastOf(stem_)) ? Trust::Derivation : regular());
+        add("Super", stem_ + "ейший", comparable_ ? Trust::Rule : Trust::Derivation);
         if (endsIn(word_, "ий")) {
             // синее, хорошее: the long neuter form, a comparative only where the dictionary lists
             // it as one (свежее).
@@ -160,24 +187,40 @@ class AdjectiveGenerator {
             add("ShortPlu", stem_ + "и", Trust::Rule);
         }
         addMasculineShortForms();
-        add("ShortFem", stem_ + "а", Trust::Inflection);
-        add("ShortNeu", stem_ + "о", Trust::Inflection);
+        if (longForm_ && !qualitative_ && !soft) {
+            excludeRegularShortForms();
+            return;
+        }
+        add("ShortFem", stem_ + "а", regular());
+        add("ShortNeu", stem_ + "о", regular());
         if (isSibilant(last) || text::isOneOf(last, "ц")) {
             add("ShortNeu", stem_ + "е", Trust::Inflection);
         }
-        add("ShortPlu", withY(stem_), Trust::Inflection);
+        add("ShortPlu", withY(stem_), regular());
+    }
+
+    // A relative adjective (русский, деревянный) has no short forms: the dictionary's words of
+    // that shape are adverbs (русски, деревянно) or first parts of compounds (русско-).
+    void excludeRegularShortForms() {
+        candidates_.exclude("ShortFem", stem_ + "а");
+        candidates_.exclude("ShortNeu", stem_ + "о");
+        candidates_.exclude("ShortNeu", stem_ + "е");
+        candidates_.exclude("ShortPlu", withY(stem_));
     }
 
     std::string word_;
     bool longForm_;
     std::string stem_;
+    bool qualitative_;
+    bool comparable_;
     Candidates candidates_;
 };
 
 } // namespace
 
-Candidates adjectiveCandidates(const CheckedWord& word) {
-    return AdjectiveGenerator(word).run();
+Candidates adjectiveCandidates(const CheckedWord& word, const Confirmation& confirmed,
+                               const Inflected& inflected) {
+    return AdjectiveGenerator(word, confirmed, inflected).run();
 }
 
 } // namespace lexibor::check

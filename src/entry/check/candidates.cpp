@@ -47,6 +47,15 @@ const std::vector<Candidate>& Candidates::of(std::string_view field) const {
     return slot == fields_.end() ? none : slot->second;
 }
 
+void Candidates::countFirstByRule(std::string_view field) {
+    const auto slot = std::find_if(fields_.begin(), fields_.end(),
+                                   [field](const auto& entry) { return entry.first == field; });
+    if (slot != fields_.end() && !slot->second.empty() &&
+        slot->second.front().trust != Trust::Table) {
+        slot->second.front().trust = Trust::Rule;
+    }
+}
+
 void Candidates::exclude(std::string_view field, std::string text) {
     excluded_.emplace_back(std::string(field), comparable(text));
 }

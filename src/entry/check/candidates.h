@@ -67,6 +67,10 @@ class Candidates {
     // The candidates of a field; empty for a field nothing was added to.
     const std::vector<Candidate>& of(std::string_view field) const;
 
+    // The first candidate of `field` counts by rule from now on (unless it comes from the table
+    // of irregular words): the regular form of a column whose forms the dictionary leaves out.
+    void countFirstByRule(std::string_view field);
+
     // Marks a form of the word that belongs to another column although it could be read as one
     // of `field` (хорошее, the long neuter form, read as a comparative): in `field` it counts
     // only as a word of its own.
@@ -83,7 +87,11 @@ class Candidates {
 using Confirmation = std::function<bool(const Candidate&)>;
 
 Candidates nounCandidates(const CheckedWord& word, const Confirmation& confirmed);
-Candidates adjectiveCandidates(const CheckedWord& word);
+// Whether the dictionary inflects a form from the word itself by its own rules.
+using Inflected = std::function<bool(std::string_view)>;
+
+Candidates adjectiveCandidates(const CheckedWord& word, const Confirmation& confirmed,
+                               const Inflected& inflected);
 Candidates verbCandidates(const CheckedWord& word, const Confirmation& confirmed);
 
 } // namespace lexibor::check

@@ -57,6 +57,22 @@ std::pair<std::string, std::string> unbracketed(std::string_view form) {
     return {std::move(plain), std::move(full)};
 }
 
+// The word up to and including its last hyphen (вице-), or empty.
+std::string_view hyphenatedPart(std::string_view word) {
+    const std::size_t hyphen = word.rfind('-');
+    return hyphen == std::string_view::npos ? std::string_view() : word.substr(0, hyphen + 1);
+}
+
+// The masculine adjectives a noun declined as an adjective may be filed under: столовая →
+// столовый, животное → животный, мастерская → мастерской, передняя → передний.
+std::vector<std::string> adjectiveLemmas(std::string_view noun) {
+    if (text::letterCount(noun) < 3) {
+        return {};
+    }
+    const std::string stem(text::dropLast(noun, 2));
+    return {stem + "ый", stem + "ий", stem + "ой"};
+}
+
 } // namespace
 
 std::string doubtfulFormNote(std::string_view dictionaryForm) {
@@ -65,9 +81,17 @@ std::string doubtfulFormNote(std::string_view dictionaryForm) {
 
 FormChecker::FormChecker(const RussianDictionary& dictionary, CheckedWord word)
     : dictionary_(dictionary), word_(std::move(word)) {
-    const auto [plain, full] = unbracketed(text::trim(word_.dictionaryForm));
-    plainLemma_ = comparable(plain);
-    reflexiveLemma_ = comparable(full);
+    const std::string written = comparable(text::trim(word_.dictionaryForm));
+    hyphenated_ = hyphenatedPart(written);
+    const auto [plain, full] = unbracketed(std::string_view(written).substr(hyphenated_.size()));
+    plainLemmas_ = {plain};
+    if (word_.wordClass == WordClass::Noun &&
+        word_.nounOptions.declension == morph::NounDeclension::Adjectival) {
+        for (std::string& lemma : adjectiveLemmas(plain)) {
+            plainLemmas_.push_back(std::move(lemma));
+        }
+    }
+    reflexiveLemma_ = full;
     const Confirmation confirmed = [this](const Candidate& candidate) {
         return accepts(candidate);
     };
@@ -83,7 +107,8 @@ FormChecker::FormChecker(const RussianDictionary& dictionary, CheckedWord word)
         keepAccepted(generated_, morph::nounFields, acceptedIn, accepted_);
         break;
     case WordClass::Adjective:
-        generated_ = adjectiveCandidates(word_);
+        generated_ = adjectiveCandidates(
+            word_, confirmed, [this](std::string_view form) { return inflectedFromWord(form); });
         keepAccepted(generated_, morph::adjectiveFields, acceptedIn, accepted_);
         break;
     case WordClass::Verb:
@@ -93,7 +118,8 @@ FormChecker::FormChecker(const RussianDictionary& dictionary, CheckedWord word)
     }
 }
 
-FormCheck FormChecker::check(std::string_view field, std::string_view form) const {
+FormCheck FormChecker::check(std::string_view field, std::string_view written) const {
+    const std::string form = text::withoutStressMarks(written);
     const std::string_view trimmed = text::trim(form);
     if (trimmed.empty() || isSuggested(field, trimmed) ||
         (!hasTableForm(field) && !generated_.isExcluded(field, trimmed) &&
@@ -141,15 +167,30 @@ bool FormChecker::isSuggested(std::string_view field, std::string_view form) con
     });
 }
 
-std::vector<FormChecker::Reading> FormChecker::readingsOf(std::string_view form) const {
-    if (plainLemma_ == reflexiveLemma_) {
-        return {{std::string(form), {plainLemma_}}};
+std::optional<std::string_view> FormChecker::inflectedPart(std::string_view form) const {
+    const std::string_view head = text::firstLetters(form, text::letterCount(hyphenated_));
+    if (comparable(head) != hyphenated_) {
+        return std::nullopt;
+    }
+    return form.substr(head.size());
+}
+
+std::vector<FormChecker::Reading> FormChecker::readingsOf(std::string_view written) const {
+    const std::optional<std::string_view> inflected = inflectedPart(written);
+    if (!inflected) {
+        return {{std::string(written), {}}};
+    }
+    const std::string_view form = *inflected;
+    if (plainLemmas_.front() == reflexiveLemma_) {
+        return {{std::string(form), plainLemmas_}};
     }
     if (form.find('(') == std::string_view::npos) {
-        return {{std::string(form), {plainLemma_, reflexiveLemma_}}};
+        std::vector<std::string> lemmas = plainLemmas_;
+        lemmas.push_back(reflexiveLemma_);
+        return {{std::string(form), std::move(lemmas)}};
     }
     auto [plain, full] = unbracketed(form);
-    return {{std::move(plain), {plainLemma_}}, {std::move(full), {reflexiveLemma_}}};
+    return {{std::move(plain), plainLemmas_}, {std::move(full), {reflexiveLemma_}}};
 }
 
 bool FormChecker::accepts(const Candidate& candidate) const {
@@ -175,6 +216,9 @@ bool FormChecker::inflectedFromWord(std::string_view form) const {
 }
 
 bool FormChecker::inflectedFrom(const Reading& reading) const {
+    if (reading.lemmas.empty()) {
+        return false; // the form lacks the word's unchanging part
+    }
     const WordLookup& lookup = lookUp(reading.form);
     return std::any_of(lookup.lemmas.begin(), lookup.lemmas.end(), [&](const std::string& lemma) {
         return std::find(reading.lemmas.begin(), reading.lemmas.end(), lemma) !=

@@ -7,6 +7,7 @@
 #include "entry/check/candidates.h"
 #include "entry/check/russian_dictionary.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -48,6 +49,9 @@ class FormChecker {
     };
 
     std::vector<Reading> readingsOf(std::string_view form) const;
+    // The form without the word's unchanging part before its last hyphen (вице-президента →
+    // президента), which the dictionary does not inflect; nothing when the form lacks that part.
+    std::optional<std::string_view> inflectedPart(std::string_view form) const;
     bool inflectedFromWord(std::string_view form) const;
     bool inflectedFrom(const Reading& reading) const;
     bool accepts(const Candidate& candidate) const;
@@ -61,8 +65,12 @@ class FormChecker {
 
     const RussianDictionary& dictionary_;
     CheckedWord word_;
-    std::vector<std::string> lemmas_;
-    std::string plainLemma_;
+    // The word's part up to its last hyphen, in the comparable spelling; empty without a hyphen.
+    std::string hyphenated_;
+    // The dictionary forms of the plain reading: the word (after its hyphen), and for a noun
+    // declined as an adjective the masculine adjective the dictionary files its forms under
+    // (столовой under столовый).
+    std::vector<std::string> plainLemmas_;
     std::string reflexiveLemma_;
     mutable std::unordered_map<std::string, WordLookup> lookups_;
     // Accepted derived forms the dictionary lists as words of their own (скажи, несла): a form

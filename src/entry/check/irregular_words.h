@@ -8,7 +8,7 @@
 namespace lexibor::check {
 
 // A noun's forms in the noun window's box order (AccSing ... InsPlur); empty where the rules
-// already give the form.
+// already give the form; several forms of one box, best first, separated by '|' (лет|годов).
 struct IrregularNoun {
     std::string_view word;
     std::array<std::string_view, 11> forms;

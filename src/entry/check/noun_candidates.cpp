@@ -53,7 +53,7 @@ class NounGenerator {
     void addIrregular() {
         if (const IrregularNoun* irregular = irregularNoun(word_)) {
             for (std::size_t box = 0; box < irregular->forms.size(); ++box) {
-                add(morph::nounFields[box].name, std::string(irregular->forms[box]), Trust::Table);
+                addEndings(morph::nounFields[box].name, {""}, irregular->forms[box], Trust::Table);
             }
         }
     }
@@ -74,13 +74,13 @@ class NounGenerator {
     }
 
     void addEndings(std::string_view field, const std::vector<std::string>& stems,
-                    std::string_view endings) {
+                    std::string_view endings, Trust trust = Trust::Inflection) {
         std::size_t start = 0;
         while (start <= endings.size()) {
             const std::size_t bar = std::min(endings.find('|', start), endings.size());
             const std::string_view ending = endings.substr(start, bar - start);
             for (const std::string& stem : stems) {
-                add(field, ending == "=" ? word_ : stem + std::string(ending));
+                add(field, ending == "=" ? word_ : stem + std::string(ending), trust);
             }
             start = bar + 1;
         }
@@ -207,11 +207,22 @@ class NounGenerator {
         } else if (trust == Trust::Rule && endsIn(word_, "ь") &&
                    options_.gender == NounGender::Feminine) {
             add("GenPlur", stem + "ей", Trust::Rule);
+        } else if (trust == Trust::Rule && takesBareStem(stem)) {
+            add("GenPlur", stem, Trust::Rule);
         }
         // The dictionary lists many genitive plurals as words of their own (окон, отцов).
         for (std::string& genitive : genitivePlurals(plural, stem, soft)) {
             add("GenPlur", std::move(genitive), Trust::Derivation);
         }
+    }
+
+    // Nouns in -а and -о whose stem ends in one consonant after a vowel form the genitive
+    // plural as the bare stem (погод, музык, начал); only a cluster takes a fleeting vowel.
+    bool takesBareStem(const std::string& stem) const {
+        const std::size_t length = text::letterCount(stem);
+        return (endsIn(word_, "а") || endsIn(word_, "о")) && length >= 2 &&
+               !isVowel(lastOf(stem)) && !text::isOneOf(lastOf(stem), "йь") &&
+               isVowel(text::letterAt(stem, length - 2));
     }
 
     std::vector<std::string> genitivePlurals(const std::string& plural, const std::string& stem,

@@ -37,14 +37,24 @@ std::unordered_set<std::string> bareEntries(const std::string& dicPath) {
     return bare;
 }
 
-// The form itself, then the form with each е in turn written as ё (a Russian word holds at most
-// one ё), so that a form written with е finds the dictionary's ё spelling.
-std::vector<std::string> spellings(std::string_view form) {
-    std::vector<std::string> result{std::string(form)};
-    for (std::size_t at = form.find(ye); at != std::string_view::npos; at = form.find(ye, at + 1)) {
-        std::string withYo(form);
-        withYo.replace(at, ye.size(), yo);
-        result.push_back(std::move(withYo));
+// The form without stress marks, then the same with each е in turn written as ё (a Russian word
+// holds at most one ё), so that a form written with е finds the dictionary's ё spelling; then
+// the lower-cased form the same way, for a word typed with a capital inside it (чИтаю).
+std::vector<std::string> spellings(std::string_view written) {
+    const std::string form = text::withoutStressMarks(written);
+    std::vector<std::string> result;
+    const auto addWithYo = [&result](const std::string& spelling) {
+        result.push_back(spelling);
+        for (std::size_t at = spelling.find(ye); at != std::string::npos;
+             at = spelling.find(ye, at + 1)) {
+            std::string withYo(spelling);
+            withYo.replace(at, ye.size(), yo);
+            result.push_back(std::move(withYo));
+        }
+    };
+    addWithYo(form);
+    if (const std::string lower = text::toLower(form); lower != form) {
+        addWithYo(lower);
     }
     return result;
 }
@@ -65,7 +75,7 @@ std::string dictionaryLocation() {
 }
 
 std::string comparable(std::string_view word) {
-    std::string lower = text::toLower(word);
+    std::string lower = text::toLower(text::withoutStressMarks(word));
     for (std::size_t at = lower.find(yo); at != std::string::npos; at = lower.find(yo, at)) {
         lower.replace(at, yo.size(), ye);
     }

@@ -20,7 +20,7 @@ namespace lexibor::check {
 std::string dictionaryLocation();
 
 // The answer for one written form; ё and е count alike, so a form written with е finds a
-// dictionary word written with ё.
+// dictionary word written with ё, and stress marks (чита́ю) are left out.
 struct WordLookup {
     bool isWord = false;
     // The form is listed bare: a form of its own, without inflection rules.
@@ -53,7 +53,7 @@ class RussianDictionary {
     std::unordered_set<std::string> bare_;
 };
 
-// Lower-cased, with ё written as е: the form lemmas are compared in.
+// Lower-cased, with ё written as е and without stress marks: the form lemmas are compared in.
 std::string comparable(std::string_view word);
 
 } // namespace lexibor::check

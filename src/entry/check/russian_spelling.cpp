@@ -44,14 +44,21 @@ std::string withoutFleetingVowel(std::string_view stem) {
     const std::string_view last = text::letterAt(stem, length - 1);
     const std::string_view vowel = text::letterAt(stem, length - 2);
     const std::string_view before = text::letterAt(stem, length - 3);
+    if (text::isOneOf(last, "е") && !isVowel(vowel)) {
+        return cut(stem, 1) + "ь"; // the stem of воробей, ручей before its ending
+    }
     if (isVowel(last) || !text::isOneOf(vowel, "оеё") || text::isOneOf(last, "йь")) {
         return {};
     }
     std::string result = cut(stem, 2);
-    if (isVowel(before)) {
-        result += "й";
-    } else if (text::isOneOf(before, "л")) {
-        result += "ь";
+    // е and ё leave a trace after a vowel or л (боец → бойца, палец → пальца, лёд → льда);
+    // о leaves none (угол → угла, потолок → потолка, лоб → лба).
+    if (!text::isOneOf(vowel, "о")) {
+        if (isVowel(before)) {
+            result += "й";
+        } else if (text::isOneOf(before, "л")) {
+            result += "ь";
+        }
     }
     return result + std::string(last);
 }

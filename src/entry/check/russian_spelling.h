@@ -24,8 +24,9 @@ std::string_view lastOf(std::string_view word);
 // ы after a letter that takes и becomes и: stem + "ы" made right.
 std::string withY(std::string_view stem);
 
-// The stem without its fleeting vowel (отец → отц, день → дн, боец → бойц, палец → пальц), or
-// empty when the stem does not end in о/е/ё between a letter and a final consonant.
+// The stem without its fleeting vowel (отец → отц, день → дн, боец → бойц, палец → пальц,
+// угол → угл, воробе(й) → воробь), or empty when the stem does not end in о/е/ё between a letter
+// and a final consonant, nor in е after a consonant.
 std::string withoutFleetingVowel(std::string_view stem);
 
 // The stem with a fleeting vowel put back before its final consonant (окн → окон, девушк →

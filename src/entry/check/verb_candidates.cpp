@@ -11,6 +11,8 @@
 
 #include "text/letters.h"
 
+#include <algorithm>
+
 #include <array>
 
 namespace lexibor::check {
@@ -70,6 +72,7 @@ class VerbGenerator {
         addPresentDerivatives();
         addPastDerivatives();
         addPassivePast();
+        addPassiveByRule();
         return std::move(candidates_);
     }
 
@@ -337,6 +340,24 @@ class VerbGenerator {
         if (endsIn(inf, "ереть")) {
             add("PasPast", cut(inf, 3) + "тый", Trust::Derivation);
         }
+    }
+
+    // An imperfective verb the dictionary gives a past passive participle of takes an object,
+    // so it has a present passive participle too, regular where the dictionary leaves it out
+    // (строенный → строимый). The other way round it does not hold: many imperfective verbs
+    // with a present passive participle have no past one (понимаемый, not пониманный).
+    void addPassiveByRule() {
+        if (!perfective_ && anyConfirmed("PasPast")) {
+            candidates_.countFirstByRule("PasPre");
+        }
+    }
+
+    bool anyConfirmed(std::string_view field) const {
+        const auto& candidates = candidates_.of(field);
+        return std::any_of(candidates.begin(), candidates.end(),
+                           [this](const Candidate& candidate) {
+                               return confirmedForm(candidate.text, candidate.trust);
+                           });
     }
 
     morph::Reflex reflex_;

@@ -78,11 +78,16 @@ TEST(FormChecker, FlagsWrongFormsAndSuggestsTheRightOneFirst) {
         {CheckedWord::noun("армия", noun(NounGender::Feminine)), "PreSing", "армие", "армии"},
         {CheckedWord::noun("тетрадь", noun(NounGender::Feminine)), "PreSing", "тетраде", "тетради"},
         {CheckedWord::noun("папа", noun(NounGender::Masculine, true)), "DatSing", "папау", "папе"},
+        // A fleeting о leaves no trace; a fleeting е of -ей leaves ь.
+        {CheckedWord::noun("потолок", noun(NounGender::Masculine)), "NomPlur", "потолоки",
+         "потолки"},
+        {CheckedWord::noun("ручей", noun(NounGender::Masculine)), "GenSing", "ручея", "ручья"},
         {CheckedWord::noun("человек", noun(NounGender::Masculine, true)), "NomPlur", "человеки",
          "люди"},
         // A form of the word, but of another box: the genitive typed as the dative.
         {CheckedWord::noun("земля", noun(NounGender::Feminine)), "DatSing", "земли", "земле"},
         {CheckedWord::adjective("хороший"), "ShortNeu", "хороше", "хорошо"},
+        {CheckedWord::adjective("главный"), "ShortMas", "главн", "главен"},
         // хорошее is a form of хороший, but not its comparative.
         {CheckedWord::adjective("хороший"), "Comp", "хорошее", "лучше"},
     };
@@ -118,8 +123,9 @@ TEST(FormChecker, PassesWhatAutoGuessGetsRight) {
     EXPECT_THAT(verb("читать", Aspect::Imperfective), IsEmpty());
     EXPECT_THAT(verb("прочитать", Aspect::Perfective), ElementsAre("ActPre", "PasPre"))
         << "a perfective verb has no present participles";
-    EXPECT_THAT(verb("мыть(ся)", Aspect::Imperfective), ElementsAre("PasPre"))
-        << "both readings of a parenthesised reflexive ending are checked";
+    EXPECT_THAT(verb("мыть(ся)", Aspect::Imperfective), IsEmpty())
+        << "both readings of a parenthesised reflexive ending are checked; моемый follows from "
+           "мытый";
     EXPECT_THAT(verb("нести", Aspect::Imperfective), ElementsAre("PasPre"))
         << "the dictionary lists несла, несло as words of their own";
 
@@ -149,9 +155,25 @@ TEST(FormChecker, JudgesWhatTheLearnerTypes) {
     EXPECT_FALSE(read.check("Ya", "ЧИТАЮ").doubtful) << "letter case";
     EXPECT_TRUE(read.check("Ya", "хочу").doubtful) << "a real word, but not a form of читать";
     EXPECT_TRUE(read.check("Ya", "qwerty").doubtful);
+    EXPECT_FALSE(read.check("Ya", "чита\u0301ю").doubtful) << "a stress mark";
+    EXPECT_FALSE(read.check("Ya", "чИтаю").doubtful) << "a capital inside the word";
     const FormChecker go(dictionary(), CheckedWord::verb("идти", Aspect::Imperfective));
     EXPECT_FALSE(go.check("PastMale", "шел").doubtful) << "ё written as е";
     EXPECT_FALSE(go.check("PastMale", "шёл").doubtful);
+}
+
+TEST(FormChecker, ChecksTheInflectedPartOfAHyphenatedWordAndAdjectivalNouns) {
+    const FormChecker president(
+        dictionary(), CheckedWord::noun("вице-президент", noun(NounGender::Masculine, true)));
+    EXPECT_FALSE(president.check("DatSing", "вице-президенту").doubtful);
+    EXPECT_TRUE(president.check("DatSing", "вице-президентю").doubtful);
+    EXPECT_TRUE(president.check("DatSing", "президенту").doubtful) << "the first part is missing";
+
+    morph::NounOptions adjectival = noun(NounGender::Feminine);
+    adjectival.declension = morph::NounDeclension::Adjectival;
+    const FormChecker canteen(dictionary(), CheckedWord::noun("столовая", adjectival));
+    EXPECT_FALSE(canteen.check("GenSing", "столовой").doubtful);
+    EXPECT_FALSE(canteen.check("InsPlur", "столовыми").doubtful);
 }
 
 TEST(FormChecker, TakesRegularFormsTheDictionaryLeavesOut) {
@@ -163,6 +185,40 @@ TEST(FormChecker, TakesRegularFormsTheDictionaryLeavesOut) {
     EXPECT_FALSE(FormChecker(dictionary(), CheckedWord::adjective("свежий"))
                      .check("Comp", "свежее")
                      .doubtful);
+
+    struct Case {
+        CheckedWord word;
+        std::string_view field;
+        std::string_view form;
+        bool doubtful;
+        std::string_view why;
+    };
+    const Case cases[] = {
+        {CheckedWord::adjective("главный"), "ShortFem", "главна", false,
+         "the dictionary gives главнее, so главный has short forms"},
+        {CheckedWord::adjective("главный"), "ShortPlu", "главны", false, ""},
+        {CheckedWord::adjective("красный"), "Super", "краснейший", false,
+         "a superlative on the comparative краснее"},
+        {CheckedWord::adjective("русский"), "ShortPlu", "русски", true,
+         "an adverb, not a short form of a relative adjective"},
+        {CheckedWord::adjective("русский"), "ShortNeu", "русско", true,
+         "the first part of a compound"},
+        {CheckedWord::noun("погода", noun(NounGender::Feminine)), "GenPlur", "погод", false,
+         "the bare stem after one consonant"},
+        {CheckedWord::noun("сестра", noun(NounGender::Feminine, true)), "GenPlur", "сестр", true,
+         "a cluster takes a fleeting vowel"},
+        {CheckedWord::noun("год", noun(NounGender::Masculine)), "GenPlur", "годов", false,
+         "both лет and годов"},
+        {CheckedWord::verb("строить", Aspect::Imperfective), "PasPre", "строимый", false,
+         "the dictionary gives строенный"},
+        {CheckedWord::verb("спать", Aspect::Imperfective), "PasPre", "спимый", true,
+         "no passive participle in the dictionary"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(FormChecker(dictionary(), test.word).check(test.field, test.form).doubtful,
+                  test.doubtful)
+            << test.form << ": " << test.why;
+    }
 }
 
 TEST(FormChecker, NamesTheWordInItsNote) {
