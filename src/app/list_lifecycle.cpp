@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace lexibor::app {
 namespace {
 
@@ -89,8 +91,11 @@ bool ListLifecycle::buildList(const QString& path) {
 
 bool ListLifecycle::verifyList(const QString& title, const QString& path) {
     const BusyCursor busy;
-    switch (store::checkListFile(toPath(path))) {
+    checked_.reset();
+    store::CheckedListFile check(toPath(path));
+    switch (check.verdict()) {
     case store::FileCheck::Valid:
+        checked_.emplace(std::move(check));
         return true;
     case store::FileCheck::InUse:
         window_.notices().show(Notice{title, path + " is in use by another program.",
@@ -111,10 +116,18 @@ bool ListLifecycle::verifyList(const QString& title, const QString& path) {
     return false;
 }
 
+store::CheckedListFile ListLifecycle::takeCheck(const QString& path) {
+    std::optional<store::CheckedListFile> kept = std::exchange(checked_, std::nullopt);
+    if (kept && kept->path() == toPath(path)) {
+        return std::move(*kept);
+    }
+    return store::CheckedListFile(toPath(path));
+}
+
 bool ListLifecycle::listOpened(const QString& path, bool hideEditor) {
     ListSession& session = window_.session();
     try {
-        session.open(std::make_unique<store::OpenList>(toPath(path)), listNameOf(path));
+        session.open(std::make_unique<store::OpenList>(takeCheck(path)), listNameOf(path));
     } catch (const std::exception& error) {
         reportFailure(loadTitle, path + " could not be opened: " + errorText(error));
         return false;
@@ -192,6 +205,7 @@ void ListLifecycle::saveAs() {
 
 void ListLifecycle::repair() {
     const QString path = chooseListFile(repairTitle);
+    checked_.reset(); // the repair replaces the file the check read
     if (path.isEmpty()) {
         return;
     }
@@ -222,9 +236,10 @@ void ListLifecycle::merge() {
         return;
     }
     try {
-        ProgressWindow::run(
-            ProgressWindow::Work::Merge, &window_,
-            [&](const store::Progress& progress) { session.list().merge(toPath(path), progress); });
+        ProgressWindow::run(ProgressWindow::Work::Merge, &window_,
+                            [&](const store::Progress& progress) {
+                                session.list().merge(takeCheck(path), progress);
+                            });
     } catch (const std::exception& error) {
         reportFailure(title, path + " could not be merged: " + errorText(error));
         return;

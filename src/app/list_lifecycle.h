@@ -3,7 +3,12 @@
 // Everything that happens to a list file as a whole: choosing and checking a file, creating,
 // opening, saving as, repairing and merging lists, and the recent-files entries.
 
+#include "store/list_file.h"
+
 #include <QString>
+
+#include <memory>
+#include <optional>
 
 namespace lexibor::app {
 
@@ -36,7 +41,10 @@ class ListLifecycle {
     bool confirmOverwrite(const QString& path);
     bool buildList(const QString& path);
     // Whether the file is a list that is free to use; shows the refusal notice otherwise.
+    // A list's check is kept for the open or merge that follows it.
     bool verifyList(const QString& title, const QString& path);
+    // The kept check of the file at `path`, or a fresh one; the kept check is used up either way.
+    store::CheckedListFile takeCheck(const QString& path);
     // Makes the file the open list; false (with a message) when it cannot be opened.
     bool listOpened(const QString& path, bool hideEditor);
     void reportFailure(const QString& title, const QString& reason);
@@ -47,6 +55,8 @@ class ListLifecycle {
     // the next dialog starts from.
     QString dialogTitle_;
     QString fileName_;
+    // The last check that found a list, holding the connection it read the file through.
+    std::optional<store::CheckedListFile> checked_;
 };
 
 } // namespace lexibor::app

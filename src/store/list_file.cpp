@@ -164,20 +164,42 @@ FileCheck classifyOpenError(const StoreError& error) {
                : FileCheck::NotAList;
 }
 
-FileCheck checkListFile(const fs::path& path) {
+CheckedListFile::CheckedListFile(const fs::path& path)
+    : path_(path), refusal_(SQLITE_NOTADB, path.string() + " is not a vocabulary list.") {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {
-        return FileCheck::NotAList;
+        return;
     }
-    if (readProblem(path)) {
-        return FileCheck::Unreadable;
+    if (const auto problem = readProblem(path)) {
+        verdict_ = FileCheck::Unreadable;
+        refusal_ = StoreError(SQLITE_PERM, path.string() + " cannot be opened: " + *problem + ".");
+        return;
     }
     try {
-        const Database database = openKeyed(path, Database::Mode::ReadWrite);
-        return isList(database) ? FileCheck::Valid : FileCheck::NotAList;
+        Database database = openKeyed(path, Database::Mode::ReadWrite);
+        if (isList(database)) {
+            verdict_ = FileCheck::Valid;
+            connection_.emplace(std::move(database));
+        }
     } catch (const StoreError& failure) {
-        return classifyOpenError(failure);
+        verdict_ = classifyOpenError(failure);
+        if (verdict_ == FileCheck::InUse) {
+            refusal_ = StoreError(failure.code(), path.string() + " is in use by another program.");
+        }
     }
+}
+
+Database CheckedListFile::takeConnection() && {
+    if (!connection_) {
+        throw refusal_;
+    }
+    Database database = std::move(*connection_);
+    connection_.reset();
+    return database;
+}
+
+FileCheck checkListFile(const fs::path& path) {
+    return CheckedListFile(path).verdict();
 }
 
 void buildNewList(const fs::path& path, const Progress& progress) {
@@ -236,18 +258,24 @@ RepairReport repairList(const fs::path& path, const Progress& progress) {
 }
 
 OpenList::OpenList(const fs::path& path, std::optional<BackupPlan> backups)
-    : database_(openKeyed(path, Database::Mode::ReadWrite)) {
+    : OpenList(openKeyed(path, Database::Mode::ReadWrite), std::move(backups)) {}
+
+OpenList::OpenList(CheckedListFile&& checked, std::optional<BackupPlan> backups)
+    : OpenList(std::move(checked).takeConnection(), std::move(backups)) {}
+
+OpenList::OpenList(Database database, std::optional<BackupPlan> backups)
+    : database_(std::move(database)) {
     database_.execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA foreign_keys = ON");
     // Before any write lock: a file that is not a list, or one of a newer format, stays untouched.
     requireList(database_);
     requireKnownFormat(database_);
     if (database_.readOnly()) {
-        readOnlyReason_ = writeProblem(path).value_or("the file is read-only");
-    } else if (const auto problem = writeProblem(path)) {
+        readOnlyReason_ = writeProblem(path()).value_or("the file is read-only");
+    } else if (const auto problem = writeProblem(path())) {
         readOnlyReason_ = *problem;
     } else {
         prepareForWriting();
-        removeStaleWorkFiles(folderOf(path));
+        removeStaleWorkFiles(folderOf(path()));
     }
     if (!writable()) {
         database_.execute("PRAGMA query_only = 1");

@@ -33,10 +33,31 @@ std::int64_t listFormatVersion(const Database& database, std::string_view schema
 // Throws NewerListError when the list's format is newer than kSchemaVersion.
 void requireKnownFormat(const Database& database, std::string_view schema = "main");
 
-// Whether the file is a list: it opens with the list key, its Settings row carries the version
+// Whether a file is a list: it opens with the list key, its Settings row carries the version
 // marker (in any letter case), it holds every table of a list and nothing that runs on its own
 // (triggers, views). A file locked by another program is InUse; one this user may not read is
 // Unreadable (readProblem() says why). Reads only.
+// A list keeps the connection the check read it through: the engine derives the key from the
+// file's salt on a connection's first read, the costliest step of opening a list, so the open
+// or merge that follows a check takes that connection over instead of deriving it again.
+class CheckedListFile {
+  public:
+    explicit CheckedListFile(const std::filesystem::path& path);
+
+    FileCheck verdict() const { return verdict_; }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    friend class OpenList;
+    // The checked connection of a list; throws the check's refusal otherwise.
+    Database takeConnection() &&;
+
+    std::filesystem::path path_;
+    FileCheck verdict_ = FileCheck::NotAList;
+    std::optional<Database> connection_;
+    StoreError refusal_; // why the file is no list that can be used
+};
+
 FileCheck checkListFile(const std::filesystem::path& path);
 
 // The check's verdict for an error raised while opening or reading a file.
@@ -92,6 +113,8 @@ class OpenList {
     // disk into the backups (see save()).
     explicit OpenList(const std::filesystem::path& path,
                       std::optional<BackupPlan> backups = std::nullopt);
+    // Opens a checked list on the check's connection; throws as above when it is no list.
+    explicit OpenList(CheckedListFile&& checked, std::optional<BackupPlan> backups = std::nullopt);
     OpenList(const OpenList&) = delete;
     OpenList& operator=(const OpenList&) = delete;
     // Closing without close(true) discards everything since the last save.
@@ -114,9 +137,12 @@ class OpenList {
     // Merges every word of another list into this one, after saving this list's pending
     // changes. The words get new keys after the highest key here, in the other list's order,
     // and land all together or not at all. Returns the number of words merged.
+    // The other list is read through its own connection, the checked one when given.
     int merge(const std::filesystem::path& other, const Progress& progress = {});
+    int merge(CheckedListFile&& other, const Progress& progress = {});
 
   private:
+    OpenList(Database database, std::optional<BackupPlan> backups);
     void beginPending();
     void prepareForWriting();
     void backUpOnce();

@@ -1,15 +1,12 @@
 // Merging another list into the open list.
 
-#include "store/file_access.h"
 #include "store/list_file.h"
 #include "store/schema.h"
-#include "text/letters.h"
 
 #include <sqlite3.h>
 
-#include <map>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lexibor::store {
@@ -28,16 +25,16 @@ std::vector<std::string> dataColumns(const TableDefinition& table) {
     return columns;
 }
 
-// "SELECT a, b … FROM other.T WHERE Word_ID = ?1"
-std::string readRowStatement(const TableDefinition& table) {
-    std::string columns;
+// "SELECT Word_ID, a, b … FROM T ORDER BY Word_ID"
+std::string readRowsStatement(const TableDefinition& table) {
+    std::string columns = "Word_ID";
     for (const std::string& column : dataColumns(table)) {
-        columns += (columns.empty() ? "" : ", ") + column;
+        columns += ", " + column;
     }
-    return "SELECT " + columns + " FROM other." + std::string(table.name) + " WHERE Word_ID = ?1";
+    return "SELECT " + columns + " FROM " + std::string(table.name) + " ORDER BY Word_ID";
 }
 
-// "INSERT INTO main.T (Word_ID, a, b …) VALUES (?1, ?2, ?3 …)"
+// "INSERT INTO T (Word_ID, a, b …) VALUES (?1, ?2, ?3 …)"
 std::string writeRowStatement(const TableDefinition& table) {
     std::string columns = "Word_ID";
     std::string parameters = "?1";
@@ -46,58 +43,107 @@ std::string writeRowStatement(const TableDefinition& table) {
         columns += ", " + column;
         parameters += ", ?" + std::to_string(++parameter);
     }
-    return "INSERT INTO main." + std::string(table.name) + " (" + columns + ") VALUES (" +
-           parameters + ")";
+    return "INSERT INTO " + std::string(table.name) + " (" + columns + ") VALUES (" + parameters +
+           ")";
 }
 
-// Copies one word's row of a table from the other list under its new key, column by column of
-// the same name, by reading the row and inserting the values read. One INSERT … SELECT per word
-// would make the engine keep a statement journal for every word, and on an encrypted list every
-// page that journal takes is encrypted once more: reading and inserting apart stores the very
-// same values several times faster.
-class RowCopier {
-  public:
-    RowCopier(const Database& database, const TableDefinition& table)
-        : read_(database.prepare(readRowStatement(table))),
-          write_(database.prepare(writeRowStatement(table))),
-          columnCount_(static_cast<int>(dataColumns(table).size())) {}
+// The memory of the other list's words, as it is stored.
+constexpr std::string_view readMemory =
+    "SELECT Word_ID, Direction, Stability, Difficulty, FirstReview, LastReview, Due FROM Memory "
+    "ORDER BY Word_ID";
+constexpr std::string_view writeMemory =
+    "INSERT INTO Memory (Word_ID, Direction, Stability, Difficulty, FirstReview, LastReview, Due) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+// Answers carry their form label's text across: each list numbers its labels itself. An answer
+// that shares its word and second with one of this list is the same answer and is left out.
+constexpr std::string_view readAnswers =
+    "SELECT a.Word_ID, a.AnsweredAt, a.Kind, a.Direction, l.Label, a.Correct, a.TakenMs "
+    "FROM Answer a INNER JOIN FormLabel l ON l.Code = a.Label ORDER BY a.Word_ID";
+constexpr std::string_view writeAnswer =
+    "INSERT OR IGNORE INTO Answer (Word_ID, AnsweredAt, Kind, Direction, Label, Correct, TakenMs) "
+    "VALUES (?1, ?2, ?3, ?4, (SELECT Code FROM FormLabel WHERE Label = ?5), ?6, ?7)";
 
-    // Copies the row with key `oldKey`, when the other list has one, as the row `newKey`.
+// One table of the other list read in key order, beside which the merge walks the other list's
+// words: each row is copied under the word's new key, column by column, with the values read
+// bound as they are. Walking every table once in key order reads each page once, where looking
+// every word's rows up reads the index again for each word.
+class TableCopier {
+  public:
+    // `read` selects Word_ID and the values of `write`'s parameters 2…, in order of Word_ID.
+    TableCopier(const Database& source, const Database& target, std::string_view read,
+                std::string_view write)
+        : read_(source.prepare(read)), write_(target.prepare(write)),
+          columnCount_(read_.columnCount()) {
+        more_ = read_.step();
+    }
+    TableCopier(const Database& source, const Database& target, const TableDefinition& table)
+        : TableCopier(source, target, readRowsStatement(table), writeRowStatement(table)) {
+        name_ = table.name;
+    }
+
+    // The table's name, when it was made from a table's definition.
+    std::string_view name() const { return name_; }
+    // The row read last; valid while there is one.
+    const Statement& current() const { return read_; }
+    bool atRow() const { return more_; }
+
+    // Copies the rows with key `oldKey`, when the table has any, as rows of `newKey`.
     void copy(std::int64_t newKey, std::int64_t oldKey) {
-        read_.bind(1, oldKey);
-        if (read_.step()) {
-            write_.bind(1, newKey);
-            for (int column = 0; column < columnCount_; ++column) {
-                write_.bindColumn(column + 2, read_, column);
-            }
-            write_.run();
-            write_.reset();
+        while (more_ && read_.integer(0) < oldKey) {
+            more_ = read_.step();
         }
-        read_.reset();
+        while (more_ && read_.integer(0) == oldKey) {
+            copyCurrent(newKey);
+        }
+    }
+
+    // Copies the row read last as a row of `newKey` and moves to the next.
+    void copyCurrent(std::int64_t newKey) {
+        write_.bind(1, newKey);
+        for (int column = 1; column < columnCount_; ++column) {
+            write_.bindColumn(column + 1, read_, column);
+        }
+        write_.run();
+        write_.reset();
+        more_ = read_.step();
     }
 
   private:
+    std::string_view name_;
     Statement read_;
     Statement write_;
     int columnCount_;
+    bool more_ = false;
 };
 
-// Attaches the other list for the duration of the merge and puts the open list back into its
-// pending transaction afterwards, whatever happened.
-class AttachedList {
+// Holds the other list for the length of the merge: exclusively, in one read transaction, so
+// that nothing changes it while it is read.
+class ReadHold {
   public:
-    AttachedList(Database& database, const fs::path& path) : database_(database) {
-        Statement attach = database_.prepare("ATTACH DATABASE ?1 AS other KEY ?2");
-        attach.bind(1, path.string()).bind(2, kListKey).run();
+    explicit ReadHold(Database& database) : database_(database) {
+        database_.execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN");
     }
-    AttachedList(const AttachedList&) = delete;
-    AttachedList& operator=(const AttachedList&) = delete;
-    ~AttachedList() {
+    ReadHold(const ReadHold&) = delete;
+    ReadHold& operator=(const ReadHold&) = delete;
+    ~ReadHold() {
         try {
-            database_.execute("DETACH DATABASE other");
+            database_.execute("ROLLBACK");
         } catch (const StoreError&) {
-            // The connection stays usable; the attachment ends when the list closes.
+            // Nothing was pending; closing the connection ends the hold.
         }
+    }
+
+  private:
+    Database& database_;
+};
+
+// Puts the open list back into its pending transaction when the merge ends, whatever happened.
+class PendingAgain {
+  public:
+    explicit PendingAgain(Database& database) : database_(database) {}
+    PendingAgain(const PendingAgain&) = delete;
+    PendingAgain& operator=(const PendingAgain&) = delete;
+    ~PendingAgain() {
         try {
             database_.execute("BEGIN");
         } catch (const StoreError&) {
@@ -107,77 +153,6 @@ class AttachedList {
 
   private:
     Database& database_;
-};
-
-// One reusable copier per word class with a detail table.
-std::map<std::string, RowCopier, std::less<>> detailCopiers(const Database& database) {
-    std::map<std::string, RowCopier, std::less<>> copiers;
-    for (const TableDefinition& table : listTables()) {
-        if (!table.relation.empty()) {
-            copiers.emplace(std::string(table.name), RowCopier(database, table));
-        }
-    }
-    return copiers;
-}
-
-void requireAttachedList(const Database& database, const fs::path& path) {
-    Statement version = database.prepare("SELECT Version FROM other.Settings");
-    if (!version.step() || !text::equalsIgnoringCase(version.text(0), kVersionMarker)) {
-        throw StoreError(SQLITE_NOTADB, path.string() + " is not a vocabulary list.");
-    }
-    requireKnownFormat(database, "other");
-}
-
-// The other list's keys and the keys its words were merged under, for the rows that follow them.
-class MergedKeys {
-  public:
-    explicit MergedKeys(Database& database) : database_(database) {
-        database_.execute("CREATE TEMP TABLE MergedKey (Old INTEGER PRIMARY KEY, New INTEGER)");
-        insert_.emplace(database_.prepare("INSERT INTO temp.MergedKey (Old, New) VALUES (?1, ?2)"));
-    }
-    MergedKeys(const MergedKeys&) = delete;
-    MergedKeys& operator=(const MergedKeys&) = delete;
-    ~MergedKeys() {
-        insert_.reset();
-        try {
-            database_.execute("DROP TABLE temp.MergedKey");
-        } catch (const StoreError&) {
-            // The temporary table goes when the list closes.
-        }
-    }
-
-    void add(std::int64_t oldKey, std::int64_t newKey) {
-        insert_->bind(1, oldKey).bind(2, newKey).run();
-        insert_->reset();
-    }
-
-    // Copies the other list's memory of its words and its answer history under the new keys.
-    // Answers without a word keep key 0; one that shares its second with an answer of this list
-    // without a word is left out, as the same answer.
-    void carryMemory() {
-        if (listFormatVersion(database_, "other") < 2) {
-            return; // written before lists kept answers and memory
-        }
-        database_.execute(
-            "INSERT INTO main.Memory (Word_ID, Direction, Stability, Difficulty, FirstReview, "
-            "LastReview, Due) SELECT k.New, m.Direction, m.Stability, m.Difficulty, "
-            "m.FirstReview, m.LastReview, m.Due FROM other.Memory m INNER JOIN temp.MergedKey k "
-            "ON k.Old = m.Word_ID");
-        database_.execute(
-            "INSERT OR IGNORE INTO main.FormLabel (Label) SELECT Label FROM other.FormLabel");
-        database_.execute(
-            "INSERT OR IGNORE INTO main.Answer (Word_ID, AnsweredAt, Kind, Direction, Label, "
-            "Correct, TakenMs) SELECT COALESCE(k.New, 0), a.AnsweredAt, a.Kind, a.Direction, "
-            "mine.Code, a.Correct, a.TakenMs FROM other.Answer a "
-            "INNER JOIN other.FormLabel theirs ON theirs.Code = a.Label "
-            "INNER JOIN main.FormLabel mine ON mine.Label = theirs.Label "
-            "LEFT JOIN temp.MergedKey k ON k.Old = a.Word_ID "
-            "WHERE a.Word_ID = 0 OR k.New IS NOT NULL");
-    }
-
-  private:
-    Database& database_;
-    std::optional<Statement> insert_;
 };
 
 // Word_ID is a 32-bit key: a list whose highest key leaves no room for the merged words is
@@ -191,36 +166,51 @@ void requireRoomForKeys(std::int64_t base, std::int64_t count) {
     }
 }
 
+// The tables that follow the other list's words: the word class details, and from lists that
+// keep them the memory of the words and the answer history (the form labels the answers name
+// are copied first).
+std::vector<TableCopier> followingTables(const Database& source, Database& target) {
+    std::vector<TableCopier> tables;
+    for (const TableDefinition& table : listTables()) {
+        if (!table.relation.empty()) {
+            tables.emplace_back(source, target, table);
+        }
+    }
+    if (listFormatVersion(source) >= 2) {
+        Statement labels = source.prepare("SELECT Label FROM FormLabel");
+        Statement add = target.prepare("INSERT OR IGNORE INTO FormLabel (Label) VALUES (?1)");
+        while (labels.step()) {
+            add.bindColumn(1, labels, 0).run();
+            add.reset();
+        }
+        tables.emplace_back(source, target, readMemory, writeMemory);
+        tables.emplace_back(source, target, readAnswers, writeAnswer);
+    }
+    return tables;
+}
+
 } // namespace
 
 int OpenList::merge(const fs::path& other, const Progress& progress) {
+    return merge(CheckedListFile(other), progress);
+}
+
+int OpenList::merge(CheckedListFile&& other, const Progress& progress) {
     std::error_code error;
-    if (fs::equivalent(other, path(), error)) {
+    if (fs::equivalent(other.path(), path(), error)) {
         throw StoreError(SQLITE_MISUSE, "A list cannot be merged into itself.");
     }
-    // Checked before attaching: attaching a missing file would create it.
-    switch (checkListFile(other)) {
-    case FileCheck::Valid:
-        break;
-    case FileCheck::InUse:
-        throw StoreError(SQLITE_BUSY, other.string() + " is in use by another program.");
-    case FileCheck::Unreadable:
-        throw StoreError(SQLITE_PERM, other.string() + " cannot be opened: " +
-                                          readProblem(other).value_or("") + ".");
-    case FileCheck::NotAList:
-        throw StoreError(SQLITE_NOTADB, other.string() + " is not a vocabulary list.");
-    }
+    Database source = std::move(other).takeConnection();
+    const ReadHold hold(source);
+    requireKnownFormat(source);
     const std::int64_t base = std::max<std::int64_t>(
         0, database_.queryInteger("SELECT MAX(Word_ID) FROM Master").value_or(0));
     save(); // the open list's pending changes are kept whatever the merge does
     database_.execute("COMMIT");
-
-    AttachedList attached(database_, other);
-    requireAttachedList(database_, other);
-
-    const std::int64_t count =
-        database_.queryInteger("SELECT COUNT(*) FROM other.Master").value_or(0);
+    const PendingAgain pending(database_);
+    const std::int64_t count = source.queryInteger("SELECT COUNT(*) FROM Master").value_or(0);
     requireRoomForKeys(base, count);
+
     if (progress && count > 0) {
         progress(0, static_cast<int>(count));
     }
@@ -228,25 +218,28 @@ int OpenList::merge(const fs::path& other, const Progress& progress) {
     int merged = 0;
     TransactionGuard transaction(database_);
     {
-        MergedKeys keys(database_);
-        Statement words =
-            database_.prepare("SELECT Word_ID, WordType FROM other.Master ORDER BY Word_ID");
-        RowCopier master(database_, listTables()[0]);
-        auto details = detailCopiers(database_);
-        while (words.step()) {
-            const std::int64_t oldKey = words.integer(0);
+        TableCopier master(source, database_, listTables()[0]);
+        std::vector<TableCopier> following = followingTables(source, database_);
+        for (TableCopier& table : following) {
+            if (table.name().empty()) {
+                table.copy(0, 0); // answers to questions without a word keep key 0
+            }
+        }
+        while (master.atRow()) {
+            const std::int64_t oldKey = master.current().integer(0);
+            const std::string wordType = master.current().text(3);
             const std::int64_t newKey = base + merged + 1;
-            master.copy(newKey, oldKey);
-            keys.add(oldKey, newKey);
-            if (const auto detail = details.find(words.text(1)); detail != details.end()) {
-                detail->second.copy(newKey, oldKey);
+            master.copyCurrent(newKey);
+            for (TableCopier& table : following) {
+                if (table.name().empty() || table.name() == wordType) {
+                    table.copy(newKey, oldKey);
+                }
             }
             ++merged;
             if (progress) {
                 progress(merged, static_cast<int>(count));
             }
         }
-        keys.carryMemory();
     }
     transaction.commit();
     return merged;

@@ -106,6 +106,7 @@ TEST(ListFile, ChecksWhetherAFileIsAListAndNeverChangesIt) {
         EXPECT_EQ(fileBytes(path), before) << testCase.name;
         if (testCase.expected == FileCheck::NotAList) {
             EXPECT_THROW(OpenList{path}, StoreError) << testCase.name;
+            EXPECT_THROW(OpenList{CheckedListFile{path}}, StoreError) << testCase.name;
             EXPECT_EQ(fileBytes(path), before) << testCase.name;
         }
         if (testCase.repairable) {
@@ -127,14 +128,23 @@ TEST(ListFile, AListOpenInAnotherProcessIsInUse) {
     buildNewList(path);
     whileHeldByAnotherProcess(path, [&] {
         EXPECT_EQ(checkListFile(path), FileCheck::InUse);
-        try {
-            OpenList second(path);
-            ADD_FAILURE() << "a held list opened twice";
-        } catch (const StoreError& error) {
-            EXPECT_EQ(classifyOpenError(error), FileCheck::InUse);
+        for (auto open :
+             {+[](const std::filesystem::path& p) { OpenList second(p); },
+              +[](const std::filesystem::path& p) { OpenList second{CheckedListFile(p)}; }}) {
+            try {
+                open(path);
+                ADD_FAILURE() << "a held list opened twice";
+            } catch (const StoreError& error) {
+                EXPECT_EQ(classifyOpenError(error), FileCheck::InUse);
+            }
         }
     });
-    EXPECT_EQ(checkListFile(path), FileCheck::Valid);
+    CheckedListFile checked(path);
+    ASSERT_EQ(checked.verdict(), FileCheck::Valid);
+    OpenList opened(std::move(checked));
+    addWord(opened.database(), "кот", "cat", "Noun");
+    opened.save();
+    EXPECT_THROW(OpenList{path}, StoreError) << "the list opened from its check is held";
 }
 
 std::int64_t wordCount(OpenList& list) {

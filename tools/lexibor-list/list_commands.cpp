@@ -54,10 +54,13 @@ std::string unusableMessage(const fs::path& path, FileCheck verdict) {
     return path.string() + " is not a valid vocabulary list.";
 }
 
-void requireList(const fs::path& path) {
-    if (const FileCheck verdict = store::checkListFile(path); verdict != FileCheck::Valid) {
-        throw CommandFailure(unusableMessage(path, verdict));
+// The checked list, whose connection an open or merge takes over.
+store::CheckedListFile requireList(const fs::path& path) {
+    store::CheckedListFile checked(path);
+    if (checked.verdict() != FileCheck::Valid) {
+        throw CommandFailure(unusableMessage(path, checked.verdict()));
     }
+    return checked;
 }
 
 // Opens the list as the program does: exclusively, with a transaction pending until saved.
@@ -185,11 +188,11 @@ int runMerge(Arguments arguments) {
         return usage("merge INTO FROM");
     }
     return guarded([&] {
-        requireList(arguments[1]);
+        store::CheckedListFile other = requireList(arguments[1]);
         store::OpenList list = openList(arguments[0]);
         requireWritable(list);
         // The merge commits its words itself; nothing is left pending afterwards.
-        std::cout << list.merge(arguments[1]) << '\n';
+        std::cout << list.merge(std::move(other)) << '\n';
     });
 }
 

@@ -59,11 +59,12 @@ void printQuestions(const store::Database& database) {
 
 int printQuestionSet(const std::filesystem::path& path, quiz::QuizKind kind,
                      const quiz::QuizOptions& options) {
-    if (store::checkListFile(path) != store::FileCheck::Valid) {
+    store::CheckedListFile checked(path);
+    if (checked.verdict() != store::FileCheck::Valid) {
         return refuse(path.string() + " is not a valid vocabulary list or is in use.", 1);
     }
     // Everything is built inside the list's pending transaction, which closing rolls back.
-    store::OpenList list(path);
+    store::OpenList list(std::move(checked));
     quiz::buildQuestionSet(list.database(), kind, options);
     if (kind != quiz::QuizKind::Numeral) {
         printQuestions(list.database());
