@@ -101,8 +101,28 @@ EditorRows::Page EditorRows::readFirstPage() {
     Page rows;
     while (query.step()) {
         rows.push_back({query.integer(0), query.text(1), query.text(2), query.text(3)});
+        firstPageWords_.insert(rows.back().wordId);
     }
     return rows;
+}
+
+// After a deletion on the first page, before the order is read: the word that followed the
+// page in the snapshot moves up into it. It is the first word of the query that the page has
+// never held, as only words the page held have been edited.
+void EditorRows::fillFirstPage() {
+    Page& rows = pages_.at(0);
+    if (static_cast<int>(rows.size()) >= std::min(count_, pageSize)) {
+        return;
+    }
+    Statement query = database_.prepare("SELECT Word_ID, Russian, English, WordType FROM Master" +
+                                        orderClause(order_));
+    while (query.step()) {
+        if (!firstPageWords_.contains(query.integer(0))) {
+            rows.push_back({query.integer(0), query.text(1), query.text(2), query.text(3)});
+            firstPageWords_.insert(rows.back().wordId);
+            return;
+        }
+    }
 }
 
 EditorRows::Page EditorRows::readPageByKeys(int index) {
@@ -127,17 +147,27 @@ EditorRows::Page EditorRows::readPageByKeys(int index) {
     return rows;
 }
 
+// The first page as it stands (its edited words in their places, its deleted words gone), then
+// every other word in the query's order: words the first page never held have not changed.
 void EditorRows::readOrder() {
     if (keys_) {
         return;
     }
     std::vector<std::int64_t> keys;
     keys.reserve(static_cast<std::size_t>(count_));
+    if (const auto first = pages_.find(0); first != pages_.end()) {
+        for (const EditorRow& row : first->second) {
+            keys.push_back(row.wordId);
+        }
+    }
     Statement query = database_.prepare("SELECT Word_ID FROM Master" + orderClause(order_));
     while (query.step()) {
-        keys.push_back(query.integer(0));
+        if (const std::int64_t key = query.integer(0); !firstPageWords_.contains(key)) {
+            keys.push_back(key);
+        }
     }
     keys_ = std::move(keys);
+    firstPageWords_.clear();
 }
 
 std::optional<int> EditorRows::positionOf(std::int64_t wordId) {
@@ -150,8 +180,7 @@ std::optional<int> EditorRows::positionOf(std::int64_t wordId) {
 }
 
 void EditorRows::setText(int position, EditorColumn column, std::string_view text) {
-    readOrder();
-    const std::int64_t key = keys_->at(static_cast<std::size_t>(position));
+    const std::int64_t key = row(position).wordId;
     database_.prepare("UPDATE Master SET " + columnName(column) + " = ?1 WHERE Word_ID = ?2")
         .bind(1, text)
         .bind(2, key)
@@ -173,13 +202,19 @@ int EditorRows::add(EditorColumn column, std::string_view text) {
 }
 
 void EditorRows::remove(int position) {
-    readOrder();
-    const auto at = keys_->begin() + position;
-    const std::int64_t key = keys_->at(static_cast<std::size_t>(position));
+    const std::int64_t key = row(position).wordId;
     database_.prepare("DELETE FROM Master WHERE Word_ID = ?1").bind(1, key).run();
     forgetAnswers(database_, key); // the memory of the word goes with it by its relation
-    keys_->erase(at);
-    forgetPagesAfter(position);
+    if (keys_) {
+        keys_->erase(keys_->begin() + position);
+        forgetPagesAfter(position);
+        return;
+    }
+    // Only a first-page word is reached without the order.
+    Page& first = pages_.at(0);
+    first.erase(first.begin() + position);
+    --count_;
+    fillFirstPage();
 }
 
 void EditorRows::forgetPagesAfter(int position) {

@@ -2,9 +2,11 @@
 
 // The words of the open list as the list editor shows them: one ordered snapshot of the Master
 // rows, read lazily. Opening costs a row count and the first page of the ordered query; the
-// order of every row is read only when something needs it (scrolling past the first page, a
-// write, a search). From then on the snapshot keeps its order, as a form over a query does:
-// an edited word stays where it is, an added word comes last, a deleted word leaves its place.
+// order of every row is read only when something needs it (scrolling past the first page, an
+// added word, a search). The snapshot keeps its order, as a form over a query does: an edited
+// word stays where it is, an added word comes last, a deleted word leaves its place. Words of
+// the first page are edited and deleted without reading the order: the order read later puts
+// the first page as it stands before the words the query returns after it.
 
 #include "store/sqlite.h"
 
@@ -13,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace lexibor::store {
@@ -65,6 +68,7 @@ class EditorRows {
     Page readFirstPage();
     Page readPageByKeys(int index);
     void readOrder();
+    void fillFirstPage();
     std::optional<int> firstMatch(int from, std::string_view condition, std::string_view pattern);
     void forgetPagesAfter(int position);
 
@@ -74,6 +78,8 @@ class EditorRows {
     std::optional<std::vector<std::int64_t>> keys_; // every Word_ID in order, once read
     std::map<int, Page> pages_;                     // a few pages near the rows last shown
     std::optional<Statement> rowByKey_;             // prepared once rows are read by key
+    // Every word the first page has held since it was read, until the order is read.
+    std::unordered_set<std::int64_t> firstPageWords_;
 };
 
 } // namespace lexibor::store

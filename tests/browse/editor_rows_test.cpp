@@ -126,6 +126,39 @@ TEST_F(EditorRowsTest, EditedWordsKeepTheirPlaceAddedWordsComeLastDeletedWordsLe
     EXPECT_EQ(database().queryInteger("SELECT count(*) FROM Master"), 3);
 }
 
+// Edits and deletions on the first page, made before the order of the rest is read, keep
+// the snapshot's order once it is read: the edited words stay, the words after them move up.
+TEST_F(EditorRowsTest, FirstPageEditsBeforeTheOrderIsReadKeepTheSnapshotsOrder) {
+    constexpr int count = 150;
+    for (int i = count - 1; i >= 0; --i) {
+        addWord(database(), std::to_string(1000 + i), "w", "Other");
+    }
+    EditorRows rows(database(), EditorOrder::Russian);
+    rows.setText(0, EditorColumn::Russian, "9999"); // now last in the list's own order
+    rows.setText(5, EditorColumn::English, "edited");
+    rows.remove(3);
+    rows.remove(62);                                 // the word that was at 63, the page's last
+    rows.setText(62, EditorColumn::Russian, "0000"); // the word that moved up from page two
+    ASSERT_EQ(rows.size(), count - 2);
+
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i) {
+        if (i != 3 && i != 63) {
+            expected.push_back(std::to_string(1000 + i));
+        }
+    }
+    expected[0] = "9999";
+    expected[62] = "0000";
+    std::vector<std::string> seen;
+    for (int i = 0; i < rows.size(); ++i) {
+        seen.push_back(rows.row(i).russian);
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(rows.row(4).english, "edited");
+    EXPECT_THAT(rows.positionOf(rows.row(120).wordId), Optional(120));
+    EXPECT_EQ(database().queryInteger("SELECT count(*) FROM Master"), count - 2);
+}
+
 TEST_F(EditorRowsTest, RefusedWritesLeaveTheSnapshotAsItWas) {
     add({{"арбуз", "watermelon", "Noun"}});
     EditorRows rows(database(), EditorOrder::Russian);
