@@ -1,5 +1,6 @@
 // Merging another list into the open list.
 
+#include "store/bulk_insert.h"
 #include "store/list_file.h"
 #include "store/schema.h"
 
@@ -216,7 +217,11 @@ int OpenList::merge(CheckedListFile&& other, const Progress& progress) {
     }
 
     int merged = 0;
+    BulkInsert bulk(database_); // outlives the transaction, so a rollback comes first
     TransactionGuard transaction(database_);
+    if (BulkInsert::worthSettingIndexesAside(count, base)) {
+        bulk.setIndexesAside();
+    }
     {
         TableCopier master(source, database_, listTables()[0]);
         std::vector<TableCopier> following = followingTables(source, database_);
@@ -241,6 +246,7 @@ int OpenList::merge(CheckedListFile&& other, const Progress& progress) {
             }
         }
     }
+    bulk.finish();
     transaction.commit();
     return merged;
 }

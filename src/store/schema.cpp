@@ -75,6 +75,12 @@ constexpr std::array tables{
     TableDefinition{"Settings", settingsColumns, ""},
 };
 
+constexpr std::array masterIndexDefinitions{
+    IndexDefinition{"MasterByRussian", "Russian, English, WordType"},
+    IndexDefinition{"MasterByEnglish", "English"},
+    IndexDefinition{"MasterByWordType", "WordType"},
+};
+
 constexpr std::array<std::string_view, 4> scratch{"Test1", "Guess", "ProGuess", "Pronoun"};
 
 std::string columnDefinition(const Column& column, std::string_view relation) {
@@ -128,15 +134,23 @@ const Column* findColumn(const TableDefinition& table, std::string_view name) {
     return nullptr;
 }
 
+std::span<const IndexDefinition> masterIndexes() {
+    return masterIndexDefinitions;
+}
+
+std::string createIndexStatement(const IndexDefinition& index) {
+    return "CREATE INDEX " + std::string(index.name) + " ON Master (" + std::string(index.columns) +
+           ")";
+}
+
 std::vector<std::string> buildStatements() {
     std::vector<std::string> statements;
     for (const TableDefinition& table : tables) {
         statements.push_back(createTableStatement(table));
     }
-    // The list editor's orders: by Russian (then English, class), by English, by class.
-    statements.emplace_back("CREATE INDEX MasterByRussian ON Master (Russian, English, WordType)");
-    statements.emplace_back("CREATE INDEX MasterByEnglish ON Master (English)");
-    statements.emplace_back("CREATE INDEX MasterByWordType ON Master (WordType)");
+    for (const IndexDefinition& index : masterIndexDefinitions) {
+        statements.push_back(createIndexStatement(index));
+    }
     statements.emplace_back("INSERT INTO Settings (Version, TestNum) VALUES ('" +
                             std::string(kVersionMarker) + "', 0)");
     for (std::string& statement : upgradeStatements(1)) {

@@ -41,6 +41,18 @@ const TableDefinition* detailTableFor(std::string_view wordType);
 
 const Column* findColumn(const TableDefinition& table, std::string_view name);
 
+// An index of Master that the list editor reads its orders from.
+struct IndexDefinition {
+    std::string_view name;
+    std::string_view columns;
+};
+
+// By Russian (then English, class), by English, by class.
+std::span<const IndexDefinition> masterIndexes();
+
+// "CREATE INDEX name ON Master (columns)"
+std::string createIndexStatement(const IndexDefinition& index);
+
 // The statements that build a new, empty list, in order.
 std::vector<std::string> buildStatements();
 

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <map>
+
 #include <type_traits>
 
 namespace lexibor::store {
@@ -137,12 +140,53 @@ std::int64_t WordWriter::add(const WordRow& word) {
 
 Statement& WordWriter::detailInsert(const TableDefinition& table,
                                     const std::vector<DetailField>& fields) {
-    std::string sql = insertStatement(table, fields);
-    if (auto found = detailInserts_.find(sql); found != detailInserts_.end()) {
-        return found->second;
+    const auto sameColumns = [&](const DetailInsert& insert) {
+        return std::equal(
+            insert.columns.begin(), insert.columns.end(), fields.begin(), fields.end(),
+            [](const Column* column, const DetailField& field) { return column == field.column; });
+    };
+    if (const auto found = std::find_if(detailInserts_.begin(), detailInserts_.end(), sameColumns);
+        found != detailInserts_.end()) {
+        return found->statement;
     }
-    Statement statement = database_.prepare(sql);
-    return detailInserts_.emplace(std::move(sql), std::move(statement)).first->second;
+    std::vector<const Column*> columns;
+    for (const DetailField& field : fields) {
+        columns.push_back(field.column);
+    }
+    detailInserts_.push_back(
+        {std::move(columns), database_.prepare(insertStatement(table, fields))});
+    return detailInserts_.back().statement;
+}
+
+WordImport::WordImport(Database& database)
+    : database_(database), bulk_(database), writer_(database),
+      present_(database.queryInteger("SELECT MAX(Word_ID) FROM Master").value_or(0)) {
+    database_.execute("SAVEPOINT import");
+}
+
+WordImport::~WordImport() {
+    if (committed_) {
+        return;
+    }
+    try {
+        database_.execute("ROLLBACK TO import; RELEASE import");
+    } catch (const StoreError&) {
+        // The engine rolled the whole transaction back already.
+    }
+}
+
+std::int64_t WordImport::add(const WordRow& word) {
+    const std::int64_t key = writer_.add(word);
+    if (BulkInsert::worthSettingIndexesAside(++added_, present_)) {
+        bulk_.setIndexesAside();
+    }
+    return key;
+}
+
+void WordImport::commit() {
+    bulk_.finish();
+    database_.execute("RELEASE import");
+    committed_ = true;
 }
 
 void forEachWord(const Database& database, const WordVisitor& visit) {

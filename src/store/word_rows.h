@@ -4,12 +4,12 @@
 // read and written by column from the schema data. The command-line import and export use
 // these, so that no statement text is ever made outside the store.
 
+#include "store/bulk_insert.h"
 #include "store/schema.h"
 #include "store/sqlite.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -47,7 +47,36 @@ class WordWriter {
 
     Database& database_;
     Statement master_;
-    std::map<std::string, Statement, std::less<>> detailInserts_; // by statement text
+    // An insert per set of detail columns met, found again by its columns without making text.
+    struct DetailInsert {
+        std::vector<const Column*> columns;
+        Statement statement;
+    };
+    std::vector<DetailInsert> detailInserts_;
+};
+
+// Adds a stream of words to the open list all together or not at all: a savepoint inside the
+// list's pending transaction holds them until commit(), and an import that ends without it
+// takes back every word it added and nothing else. A long stream is added as a bulk insert.
+class WordImport {
+  public:
+    explicit WordImport(Database& database);
+    WordImport(const WordImport&) = delete;
+    WordImport& operator=(const WordImport&) = delete;
+    ~WordImport();
+
+    // As WordWriter::add.
+    std::int64_t add(const WordRow& word);
+    // Keeps the words added, as changes pending in the list's transaction.
+    void commit();
+
+  private:
+    Database& database_;
+    BulkInsert bulk_;
+    WordWriter writer_;
+    std::int64_t present_; // the highest key when the import began: about the words there
+    std::int64_t added_ = 0;
+    bool committed_ = false;
 };
 
 using WordVisitor = std::function<void(const WordRow&)>;

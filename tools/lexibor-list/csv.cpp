@@ -3,7 +3,8 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 // ICU's UTF-8 macros cast in the C style; the warning is about them, not about this file.
 #pragma GCC diagnostic ignored "-Wold-style-cast"
@@ -12,114 +13,9 @@ namespace lexibor::tool {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-// Offset of the first byte that does not belong to a well-formed UTF-8 sequence, or npos.
-std::size_t firstInvalidUtf8(std::string_view text) {
-    const auto length = static_cast<int32_t>(text.size());
-    int32_t index = 0;
-    while (index < length) {
-        const int32_t start = index;
-        UChar32 codePoint = 0;
-        U8_NEXT(text.data(), index, length, codePoint);
-        if (codePoint < 0) {
-            return static_cast<std::size_t>(start);
-        }
-    }
-    return std::string_view::npos;
-}
-
-void requireUtf8(std::string_view text) {
-    const std::size_t invalid = firstInvalidUtf8(text);
-    if (invalid != std::string_view::npos) {
-        const auto line =
-            std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(invalid), '\n');
-        throw CsvError(static_cast<int>(line) + 1, "the text is not UTF-8");
-    }
-}
-
-// Walks the text once, record by record, counting lines as it goes.
-class CsvReader {
-  public:
-    explicit CsvReader(std::string_view text) : text_(text) {}
-
-    std::vector<CsvRecord> records() {
-        std::vector<CsvRecord> records;
-        while (!atEnd()) {
-            if (atLineBreak()) {
-                skipLineBreak(); // an empty line holds no record
-            } else {
-                records.push_back(record());
-            }
-        }
-        return records;
-    }
-
-  private:
-    bool atEnd() const { return position_ >= text_.size(); }
-    char current() const { return text_[position_]; }
-    bool at(std::string_view what) const { return text_.substr(position_).starts_with(what); }
-    bool atLineBreak() const { return at("\n") || at("\r\n"); }
-
-    void skipLineBreak() {
-        position_ += current() == '\r' ? 2 : 1;
-        ++line_;
-    }
-
-    CsvRecord record() {
-        CsvRecord record{line_, {}};
-        while (true) {
-            record.fields.push_back(!atEnd() && current() == '"' ? quotedField() : plainField());
-            if (atEnd()) {
-                return record;
-            }
-            if (atLineBreak()) {
-                skipLineBreak();
-                return record;
-            }
-            ++position_; // the comma before the next field
-        }
-    }
-
-    std::string quotedField() {
-        const int opened = line_;
-        std::string field;
-        ++position_;
-        while (true) {
-            if (atEnd()) {
-                throw CsvError(opened, "a quoted field is not closed");
-            }
-            if (at("\"\"")) {
-                field += '"';
-                position_ += 2;
-            } else if (current() == '"') {
-                ++position_;
-                break;
-            } else {
-                line_ += current() == '\n' ? 1 : 0;
-                field += text_[position_++];
-            }
-        }
-        if (!atEnd() && current() != ',' && !atLineBreak()) {
-            throw CsvError(line_, "text follows a closing quote");
-        }
-        return field;
-    }
-
-    std::string plainField() {
-        const std::size_t start = position_;
-        while (!atEnd() && current() != ',' && !atLineBreak()) {
-            if (current() == '"') {
-                throw CsvError(line_, "a quote inside a field that is not in quotes");
-            }
-            ++position_;
-        }
-        return std::string(text_.substr(start, position_ - start));
-    }
-
-    std::string_view text_;
-    std::size_t position_ = 0;
-    int line_ = 1;
-};
+constexpr std::size_t blockSize = 64 * 1024;
+// The longest UTF-8 sequence: a block may end inside one.
+constexpr std::int32_t longestSequence = 4;
 
 // Fields holding a separator, a quote or a line break are quoted, as CSV requires; so are
 // fields holding a TAB or a NUL, so that they stand out as one field to any reader.
@@ -137,12 +33,153 @@ std::string quoted(std::string_view field) {
 
 } // namespace
 
-std::vector<CsvRecord> readCsv(std::string_view text) {
-    if (text.starts_with(byteOrderMark)) {
-        text.remove_prefix(byteOrderMark.size());
+CsvReader::CsvReader(std::istream& text) : text_(text) {}
+
+std::optional<CsvRecord> CsvReader::next() {
+    while (peek() >= 0) {
+        if (!atLineBreak()) {
+            return record();
+        }
+        skipLineBreak(); // an empty line holds no record
     }
-    requireUtf8(text);
-    return CsvReader(text).records();
+    return std::nullopt;
+}
+
+void CsvReader::checkRest() {
+    while (next()) {
+    }
+}
+
+// The byte `ahead` places past the position, or -1 past the end of the text.
+int CsvReader::peek(std::size_t ahead) {
+    while (position_ + ahead >= buffer_.size()) {
+        if (!fill()) {
+            return -1;
+        }
+    }
+    return static_cast<unsigned char>(buffer_[position_ + ahead]);
+}
+
+// Reads the next block of the text, dropping the bytes already read and checked. False at the
+// end of the text, once every byte has been checked.
+bool CsvReader::fill() {
+    if (ended_) {
+        return false;
+    }
+    if (const std::size_t done = std::min(position_, checked_); done >= buffer_.size() / 2) {
+        buffer_.erase(0, done);
+        position_ -= done;
+        checked_ -= done;
+    }
+    const std::size_t kept = buffer_.size();
+    buffer_.resize(kept + blockSize);
+    text_.read(buffer_.data() + kept, static_cast<std::streamsize>(blockSize));
+    const auto read = static_cast<std::size_t>(text_.gcount());
+    buffer_.resize(kept + read);
+    if (text_.bad()) {
+        throw std::runtime_error("the text could not be read");
+    }
+    ended_ = read < blockSize;
+    if (!started_) {
+        started_ = true;
+        if (std::string_view(buffer_).starts_with(byteOrderMark)) {
+            position_ = checked_ = byteOrderMark.size();
+        }
+    }
+    checkUtf8(ended_);
+    return read > 0;
+}
+
+// Checks the bytes read since the last check. A sequence cut short by the end of the block is
+// checked with the next block.
+void CsvReader::checkUtf8(bool atEnd) {
+    const auto length = static_cast<std::int32_t>(buffer_.size());
+    auto index = static_cast<std::int32_t>(checked_);
+    while (index < length) {
+        const std::int32_t start = index;
+        UChar32 codePoint = 0;
+        U8_NEXT(buffer_.data(), index, length, codePoint);
+        if (codePoint < 0) {
+            if (!atEnd && length - start < longestSequence) {
+                checked_ = static_cast<std::size_t>(start);
+                return;
+            }
+            throw CsvError(checkedLine_, "the text is not UTF-8");
+        }
+        checkedLine_ += codePoint == '\n' ? 1 : 0;
+    }
+    checked_ = static_cast<std::size_t>(index);
+}
+
+bool CsvReader::atLineBreak() {
+    const int c = peek();
+    return c == '\n' || (c == '\r' && peek(1) == '\n');
+}
+
+void CsvReader::skipLineBreak() {
+    position_ += peek() == '\r' ? 2 : 1;
+    ++line_;
+}
+
+CsvRecord CsvReader::record() {
+    CsvRecord record{line_, {}};
+    while (true) {
+        record.fields.push_back(peek() == '"' ? quotedField() : plainField());
+        if (peek() < 0) {
+            return record;
+        }
+        if (atLineBreak()) {
+            skipLineBreak();
+            return record;
+        }
+        ++position_; // the comma before the next field
+    }
+}
+
+std::string CsvReader::quotedField() {
+    const int opened = line_;
+    std::string field;
+    ++position_;
+    while (true) {
+        const int c = peek();
+        if (c < 0) {
+            failQuoting(opened, "a quoted field is not closed");
+        }
+        if (c == '"') {
+            if (peek(1) != '"') {
+                ++position_;
+                break;
+            }
+            ++position_; // a doubled quote stands for one
+        }
+        line_ += c == '\n' ? 1 : 0;
+        field += static_cast<char>(c);
+        ++position_;
+    }
+    if (const int after = peek(); after >= 0 && after != ',' && !atLineBreak()) {
+        failQuoting(line_, "text follows a closing quote");
+    }
+    return field;
+}
+
+std::string CsvReader::plainField() {
+    std::string field;
+    for (int c = peek(); c >= 0 && c != ',' && !atLineBreak(); c = peek()) {
+        if (c == '"') {
+            failQuoting(line_, "a quote inside a field that is not in quotes");
+        }
+        field += static_cast<char>(c);
+        ++position_;
+    }
+    return field;
+}
+
+// Bytes that are not UTF-8 anywhere in the text are the fault to report before broken quoting.
+void CsvReader::failQuoting(int line, const std::string& message) {
+    do {
+        position_ = buffer_.size();
+    } while (fill());
+    throw CsvError(line, message);
 }
 
 std::string tsvField(std::string_view text) {

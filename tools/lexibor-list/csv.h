@@ -4,10 +4,12 @@
 // breaks (CRLF or LF), and a field in double quotes may hold commas, line breaks and doubled
 // quotes. The text is UTF-8; a leading byte-order mark is skipped.
 
+#include <cstddef>
+#include <istream>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace lexibor::tool {
@@ -27,9 +29,40 @@ struct CsvRecord {
     std::vector<std::string> fields;
 };
 
-// Every record of the text, skipping empty lines. Throws CsvError for broken quoting or for
-// bytes that are not UTF-8.
-std::vector<CsvRecord> readCsv(std::string_view text);
+// Reads the records of a text one at a time, holding only a block of the text and the record
+// at hand, so a file of any length is read in the same little memory. Empty lines hold no
+// record. The faults it reports are those of the whole text in this order: the first bytes
+// that are not UTF-8, wherever they are, then the first broken quoting.
+class CsvReader {
+  public:
+    explicit CsvReader(std::istream& text);
+
+    // The next record, or nothing after the last. Throws CsvError for a fault of the text.
+    std::optional<CsvRecord> next();
+    // Reads the records left without keeping them, to find a fault of the text that comes
+    // before a fault the caller found in a record.
+    void checkRest();
+
+  private:
+    int peek(std::size_t ahead = 0);
+    bool fill();
+    void checkUtf8(bool atEnd);
+    bool atLineBreak();
+    void skipLineBreak();
+    CsvRecord record();
+    std::string quotedField();
+    std::string plainField();
+    [[noreturn]] void failQuoting(int line, const std::string& message);
+
+    std::istream& text_;
+    std::string buffer_;       // a block of the text, from the position on
+    std::size_t position_ = 0; // the next byte to read in the buffer
+    std::size_t checked_ = 0;  // bytes of the buffer known to be UTF-8
+    int checkedLine_ = 1;      // the line of the first byte not yet checked
+    bool ended_ = false;       // the whole text is in the buffer
+    bool started_ = false;     // a leading byte-order mark has been looked for
+    int line_ = 1;
+};
 
 // One record ending in CRLF, each field quoted when it holds a comma, a quote or a line break.
 // A field of a tab-separated line, with the characters that would break the line escaped as

@@ -18,8 +18,6 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -63,12 +61,16 @@ store::CheckedListFile requireList(const fs::path& path) {
     return checked;
 }
 
+CommandFailure openFailure(const fs::path& path, const store::StoreError& error) {
+    return CommandFailure(unusableMessage(path, store::classifyOpenError(error)));
+}
+
 // Opens the list as the program does: exclusively, with a transaction pending until saved.
 store::OpenList openList(const fs::path& path) {
     try {
         return store::OpenList(path);
     } catch (const store::StoreError& error) {
-        throw CommandFailure(unusableMessage(path, store::classifyOpenError(error)));
+        throw openFailure(path, error);
     }
 }
 
@@ -106,45 +108,69 @@ int guarded(const std::function<void()>& work) {
     return 1;
 }
 
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        throw CommandFailure("cannot read " + path.string());
+// Checks the records left after a fault was found in the file or the list: a fault of the text
+// anywhere, and the first fault of a later record, come before it. Throws the first fault found.
+void checkRecordsLeft(CsvReader& reader, const WordCsvLayout& layout) {
+    while (const std::optional<CsvRecord> record = reader.next()) {
+        layout.toWord(*record);
     }
-    return text.str();
 }
 
-// The words a CSV file holds, every row checked before anything is stored.
-std::vector<std::pair<int, store::WordRow>> wordsOfCsv(const fs::path& path) {
-    const std::vector<CsvRecord> records = readCsv(fileText(path));
-    if (records.empty()) {
+// Adds the words of a CSV file to a list as the file is read, all of them or, when one fails,
+// none. The fault reported is the first of the file's text, its header, its records, the list
+// and the writes, in that order, whatever the order they are found in.
+std::size_t importWords(const fs::path& listPath, const fs::path& csvPath) {
+    std::ifstream csv(csvPath, std::ios::binary);
+    if (!csv) {
+        throw CommandFailure("cannot read " + csvPath.string());
+    }
+    CsvReader reader(csv);
+    const std::optional<CsvRecord> header = reader.next();
+    if (!header) {
         throw CsvError(1, "the header row is missing");
     }
-    const WordCsvLayout layout = WordCsvLayout::fromHeader(records.front());
-    std::vector<std::pair<int, store::WordRow>> words;
-    for (auto record = std::next(records.begin()); record != records.end(); ++record) {
-        words.emplace_back(record->line, layout.toWord(*record));
-    }
-    return words;
-}
-
-// Adds the words of a CSV file to a list, all of them or, when one fails, none.
-std::size_t importWords(const fs::path& listPath, const fs::path& csv) {
-    const auto words = wordsOfCsv(csv);
-    store::OpenList list = openList(listPath);
-    requireWritable(list);
-    store::WordWriter writer(list.database());
-    for (const auto& [line, word] : words) {
+    const WordCsvLayout layout = [&] {
         try {
-            writer.add(word);
-        } catch (const store::StoreError& error) {
-            throw CsvError(line, error.what()); // closing unsaved discards the words added
+            return WordCsvLayout::fromHeader(*header);
+        } catch (const CsvError&) {
+            reader.checkRest();
+            throw;
         }
+    }();
+    std::optional<store::OpenList> list;
+    try {
+        list.emplace(listPath);
+    } catch (const store::StoreError& error) {
+        checkRecordsLeft(reader, layout);
+        throw openFailure(listPath, error);
     }
-    list.save();
-    return words.size();
+    if (!list->writable()) {
+        checkRecordsLeft(reader, layout);
+        requireWritable(*list);
+    }
+    std::size_t added = 0;
+    {
+        store::WordImport import(list->database());
+        while (const std::optional<CsvRecord> record = reader.next()) {
+            store::WordRow word;
+            try {
+                word = layout.toWord(*record);
+            } catch (const CsvError&) {
+                reader.checkRest();
+                throw;
+            }
+            try {
+                import.add(word);
+            } catch (const store::StoreError& error) {
+                checkRecordsLeft(reader, layout);
+                throw CsvError(record->line, error.what());
+            }
+            ++added;
+        }
+        import.commit();
+    }
+    list->save();
+    return added;
 }
 
 // Adds the words of a KDE vocabulary document to a list, all of them or, when one fails, none.
