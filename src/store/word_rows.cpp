@@ -159,21 +159,9 @@ Statement& WordWriter::detailInsert(const TableDefinition& table,
 }
 
 WordImport::WordImport(Database& database)
-    : database_(database), bulk_(database), writer_(database),
-      present_(database.queryInteger("SELECT MAX(Word_ID) FROM Master").value_or(0)) {
-    database_.execute("SAVEPOINT import");
-}
-
-WordImport::~WordImport() {
-    if (committed_) {
-        return;
-    }
-    try {
-        database_.execute("ROLLBACK TO import; RELEASE import");
-    } catch (const StoreError&) {
-        // The engine rolled the whole transaction back already.
-    }
-}
+    : bulk_(database), writer_(database),
+      present_(database.queryInteger("SELECT MAX(Word_ID) FROM Master").value_or(0)),
+      savepoint_(database) {}
 
 std::int64_t WordImport::add(const WordRow& word) {
     const std::int64_t key = writer_.add(word);
@@ -185,8 +173,7 @@ std::int64_t WordImport::add(const WordRow& word) {
 
 void WordImport::commit() {
     bulk_.finish();
-    database_.execute("RELEASE import");
-    committed_ = true;
+    savepoint_.release();
 }
 
 void forEachWord(const Database& database, const WordVisitor& visit) {

@@ -61,9 +61,6 @@ class WordWriter {
 class WordImport {
   public:
     explicit WordImport(Database& database);
-    WordImport(const WordImport&) = delete;
-    WordImport& operator=(const WordImport&) = delete;
-    ~WordImport();
 
     // As WordWriter::add.
     std::int64_t add(const WordRow& word);
@@ -71,12 +68,11 @@ class WordImport {
     void commit();
 
   private:
-    Database& database_;
     BulkInsert bulk_;
     WordWriter writer_;
     std::int64_t present_; // the highest key when the import began: about the words there
     std::int64_t added_ = 0;
-    bool committed_ = false;
+    Savepoint savepoint_; // rolled back first, so the indexes come back before bulk_ ends
 };
 
 using WordVisitor = std::function<void(const WordRow&)>;
