@@ -1,16 +1,16 @@
 // The desktop program: its start-up to a shown main window, beside an empty Qt Widgets window
 // started the same way (each a fresh process that quits as soon as its window is shown); and
-// opening a 100,000-word list (check, open, list editor shown) beside one bare keyed open of the
-// engine with the editor's first screen of rows.
+// opening a list of 100,000 and of 1,000,000 words (check, open, list editor shown) beside one
+// bare keyed open of the engine with the editor's first screen of rows.
 
 #include "app/main_window.h"
 #include "store/connection_setup.h"
 #include "store/list_file.h"
 #include "store/schema.h"
 #include "store/sqlite.h"
-#include "support/list_fixture.h"
 #include "support/test_services.h"
 
+#include "bench_lists.h"
 #include "comparison.h"
 
 #include <QApplication>
@@ -50,33 +50,25 @@ void startupBare(benchmark::State& state) {
     }
 }
 
-constexpr int listWords = 100000;
-
-const std::filesystem::path& bigList() {
-    static lexibor::testing::TempDir dir;
+// A list of `Words` nouns whose Russian order differs from their entry order.
+template <int Words> const std::filesystem::path& bigList() {
     static const std::filesystem::path path = [] {
-        const auto file = dir / "Big.mdb";
-        lexibor::store::buildNewList(file);
-        lexibor::store::OpenList list(file);
-        lexibor::store::Statement insert = list.database().prepare(
-            "INSERT INTO Master (Russian, English, WordType) VALUES (?1, ?2, 'Noun')");
-        for (int i = 0; i < listWords; ++i) {
-            insert.bind(1, "слово" + std::to_string((i * 7919) % listWords))
-                .bind(2, "word " + std::to_string(i))
-                .run();
-            insert.reset();
-        }
-        list.save();
+        const auto file = lexibor::bench::runFolder() / ("Big" + std::to_string(Words) + ".mdb");
+        lexibor::bench::buildList(file, Words, [](int i) {
+            const std::int64_t shuffled = std::int64_t{i} * 7919 % Words;
+            return lexibor::store::WordRow{
+                0, "слово" + std::to_string(shuffled), "word " + std::to_string(i), "Noun", {}};
+        });
         return file;
     }();
     return path;
 }
 
-void openListOurs(benchmark::State& state) {
+template <int Words> void openListOurs(benchmark::State& state) {
     lexibor::testing::TestServices env;
     lexibor::app::MainWindow window(env.services);
     window.show();
-    const QString path = QString::fromStdString(bigList().string());
+    const QString path = QString::fromStdString(bigList<Words>().string());
     for (auto _ : state) {
         env.files.picks.push_back(path);
         window.runCommand("open");
@@ -88,10 +80,10 @@ void openListOurs(benchmark::State& state) {
     }
 }
 
-void openListBare(benchmark::State& state) {
+template <int Words> void openListBare(benchmark::State& state) {
     for (auto _ : state) {
-        lexibor::store::Database database(bigList(), lexibor::store::Database::Mode::ReadWrite,
-                                          lexibor::store::kListKey);
+        lexibor::store::Database database(
+            bigList<Words>(), lexibor::store::Database::Mode::ReadWrite, lexibor::store::kListKey);
         lexibor::store::registerListFunctions(database.handle()); // the ordered query's collation
         benchmark::DoNotOptimize(database.queryInteger("SELECT COUNT(*) FROM Master"));
         lexibor::store::Statement rows =
@@ -108,7 +100,9 @@ void openListBare(benchmark::State& state) {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    return lexibor::bench::runComparisons(argc, argv,
-                                          {{"startup", 1.5, startupOurs, startupBare},
-                                           {"open-list", 2.5, openListOurs, openListBare}});
+    return lexibor::bench::runComparisons(
+        argc, argv,
+        {{"startup", 1.3, startupOurs, startupBare, 15},
+         {"open-list 100k", 2.5, openListOurs<100'000>, openListBare<100'000>, 9},
+         {"open-list 1M", 2.5, openListOurs<1'000'000>, openListBare<1'000'000>, 9}});
 }

@@ -1,11 +1,14 @@
 // The list editor on a 100,000-word list: its first screen of rows in each order, and a Russian
 // find that matches only the last row, each beside the bare engine doing the same work (the
-// ordered query for one screen plus a row count; a scan of the column with the same matcher).
-// After the runs the ratios ours / bare are printed.
+// ordered query for one screen plus a row count; a scan of the column with the same matcher);
+// and on lists of 100,000 and 1,000,000 words the first edit, beside the same UPDATE by key
+// (goal: at most 30 ms). After the runs the ratios ours / bare are printed.
 
 #include "store/editor_rows.h"
 #include "store/list_file.h"
 #include "store/wildcard.h"
+
+#include "bench_lists.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +17,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +31,9 @@ namespace {
 using namespace lexibor::store;
 
 constexpr int wordCount = 100000;
+constexpr int millionWords = 1000000;
 constexpr int screenRows = 40;
+constexpr int editedRow = 5;
 // Only the last word in Russian order matches: no generated word begins with я.
 constexpr std::string_view lastWord = "яяяя";
 constexpr std::string_view lastWordPattern = "яяя*";
@@ -38,59 +45,49 @@ constexpr std::array<std::string_view, 10> meanings{"read",  "house", "table", "
 constexpr std::array<std::string_view, 6> classes{"Adjective", "Adverb",      "Noun",
                                                   "Other",     "Preposition", "Verb"};
 
-// A list of 100,000 words in a temporary folder, open as the program holds it.
+std::string_view pick(std::mt19937& random, std::span<const std::string_view> choices) {
+    return choices[random() % choices.size()];
+}
+
+// A word of two to five syllables with a numbered meaning; the last word is the only one that
+// begins with я.
+lexibor::store::WordRow randomWord(std::mt19937& random, int number, int words) {
+    if (number == words - 1) {
+        return {0, std::string(lastWord), "last", "Other", {}};
+    }
+    std::string russian;
+    for (unsigned parts = 2 + random() % 4; parts > 0; --parts) {
+        russian += pick(random, syllables);
+    }
+    std::string english = std::string(pick(random, meanings)) + std::to_string(random() % 1000);
+    return {0, std::move(russian), std::move(english), std::string(pick(random, classes)), {}};
+}
+
+// A list of `words` random words, open as the program holds it once the editor has opened on it.
 class BigList {
   public:
-    BigList() : folder_(makeFolder()) {
-        const auto path = folder_ / "big.mdb";
-        buildNewList(path);
+    explicit BigList(int words) {
+        const auto path = lexibor::bench::runFolder() / (std::to_string(words) + ".mdb");
+        std::mt19937 random(20261212);
+        lexibor::bench::buildList(path, words,
+                                  [&](int number) { return randomWord(random, number, words); });
         list_.emplace(path);
-        fill(list_->database());
-        list_->save();
-        // The connection as the program holds it once the editor has opened on the list.
         EditorRows opened(list_->database(), EditorOrder::Russian);
-    }
-    BigList(const BigList&) = delete;
-    BigList& operator=(const BigList&) = delete;
-    ~BigList() {
-        list_.reset();
-        std::filesystem::remove_all(folder_);
     }
 
     Database& database() { return list_->database(); }
 
   private:
-    static std::filesystem::path makeFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "lexibor-bench-XXXXXX").string();
-        return ::mkdtemp(pattern.data());
-    }
-
-    static void fill(Database& database) {
-        Statement insert =
-            database.prepare("INSERT INTO Master (Russian, English, WordType) VALUES (?1, ?2, ?3)");
-        std::mt19937 random(20261212);
-        for (int i = 0; i < wordCount - 1; ++i) {
-            std::string russian;
-            for (unsigned parts = 2 + random() % 4; parts > 0; --parts) {
-                russian += syllables[random() % syllables.size()];
-            }
-            const std::string english =
-                std::string(meanings[random() % meanings.size()]) + std::to_string(random() % 1000);
-            insert.bind(1, russian).bind(2, english).bind(3, classes[random() % classes.size()]);
-            insert.run();
-            insert.reset();
-        }
-        insert.bind(1, lastWord).bind(2, "last").bind(3, "Other").run();
-    }
-
-    std::filesystem::path folder_;
     std::optional<OpenList> list_;
 };
 
-Database& bigList() {
-    static BigList list;
-    return list.database();
+Database& bigList(int words = wordCount) {
+    static std::map<int, std::unique_ptr<BigList>> lists;
+    auto& list = lists[words];
+    if (!list) {
+        list = std::make_unique<BigList>(words);
+    }
+    return list->database();
 }
 
 constexpr std::array<EditorOrder, 3> orders{EditorOrder::Russian, EditorOrder::English,
@@ -163,11 +160,49 @@ void BM_BareScanLastRow(benchmark::State& state) {
     }
 }
 
+// The first edit on a list just opened: a new English text for a word of the first screen,
+// written while the order of the other words is still unread.
+void BM_EditorFirstEdit(benchmark::State& state) {
+    Database& database = bigList(static_cast<int>(state.range(0)));
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<EditorRows> rows(std::in_place, database, EditorOrder::Russian);
+        for (int i = 0; i < screenRows; ++i) {
+            benchmark::DoNotOptimize(rows->row(i).russian.data());
+        }
+        const std::string text = "edited " + std::to_string(++round);
+        state.ResumeTiming();
+        rows->setText(editedRow, EditorColumn::English, text);
+        state.PauseTiming();
+        rows.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The same write by key.
+void BM_BareEdit(benchmark::State& state) {
+    Database& database = bigList(static_cast<int>(state.range(0)));
+    const std::int64_t key = EditorRows(database, EditorOrder::Russian).row(editedRow).wordId;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string text = "edited " + std::to_string(++round);
+        state.ResumeTiming();
+        database.prepare("UPDATE Master SET English = ?1 WHERE Word_ID = ?2")
+            .bind(1, text)
+            .bind(2, key)
+            .run();
+    }
+}
+
 BENCHMARK(BM_EditorFirstScreen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareFirstScreen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorFindLastRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorFirstFindLastRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareScanLastRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorFirstEdit)->Arg(wordCount)->Arg(millionWords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareEdit)->Arg(wordCount)->Arg(millionWords)->Unit(benchmark::kMillisecond);
 
 struct Comparison {
     const char* what;
@@ -175,12 +210,14 @@ struct Comparison {
     const char* bare;
 };
 
-constexpr std::array<Comparison, 5> comparisons{{
+constexpr std::array<Comparison, 7> comparisons{{
     {"first screen, Russian order", "BM_EditorFirstScreen/0", "BM_BareFirstScreen/0"},
     {"first screen after the English head", "BM_EditorFirstScreen/1", "BM_BareFirstScreen/1"},
     {"first screen after the Word Type head", "BM_EditorFirstScreen/2", "BM_BareFirstScreen/2"},
     {"Russian find, last row", "BM_EditorFindLastRow", "BM_BareScanLastRow"},
     {"first Russian find after opening", "BM_EditorFirstFindLastRow", "BM_BareScanLastRow"},
+    {"first edit (goal: 30 ms)", "BM_EditorFirstEdit/100000", "BM_BareEdit/100000"},
+    {"first edit, 1,000,000 words (30 ms)", "BM_EditorFirstEdit/1000000", "BM_BareEdit/1000000"},
 }};
 
 // Shows the runs as usual and keeps their times for the ratios: the median when the runs are

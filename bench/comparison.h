@@ -9,6 +9,7 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +21,25 @@ struct Comparison {
     double goal; // the highest acceptable ratio of ours to bare
     void (*ours)(benchmark::State&);
     void (*bare)(benchmark::State&);
+    // Runs of a few milliseconds swing with the machine's load: more repetitions give a median
+    // that one run of the program can be judged by.
+    int repetitions = 3;
+    benchmark::TimeUnit unit = benchmark::kMillisecond;
 };
+
+// A time given in milliseconds, in the unit that shows it best.
+inline std::string readableTime(double milliseconds) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(2);
+    if (milliseconds >= 1.0) {
+        text << milliseconds << " ms";
+    } else if (milliseconds >= 0.001) {
+        text << milliseconds * 1e3 << " us";
+    } else {
+        text << milliseconds * 1e6 << " ns";
+    }
+    return text.str();
+}
 
 // Prints as the console reporter does and keeps each benchmark's real time per iteration: the
 // median of the repetitions, or the one run's time when there is a single repetition.
@@ -50,8 +69,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
             }
             const double ratio = ours->second / bare->second;
             std::cout << std::fixed << std::setprecision(2) << comparison.name << ": ours "
-                      << ours->second << " ms, bare " << bare->second << " ms, ratio " << ratio
-                      << " (goal at most " << comparison.goal << ", "
+                      << readableTime(ours->second) << ", bare " << readableTime(bare->second)
+                      << ", ratio " << ratio << " (goal at most " << comparison.goal << ", "
                       << (ratio <= comparison.goal ? "met" : "MISSED") << ")\n";
         }
     }
@@ -61,9 +80,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> milliseconds_;
 };
 
-// Registers both sides of every comparison, runs them and prints the ratios.
+// Registers both sides of every comparison, runs them and prints the ratios. The repetitions
+// of all benchmarks run interleaved in random order, so that a change in the machine's load
+// falls on ours and bare alike instead of on whichever ran at the time.
 inline int runComparisons(int argc, char** argv, const std::vector<Comparison>& comparisons,
                           double minSeconds = 1.0) {
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaving.data());
+    argc = static_cast<int>(arguments.size());
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
@@ -72,10 +98,10 @@ inline int runComparisons(int argc, char** argv, const std::vector<Comparison>& 
         for (const auto& [side, run] :
              {std::pair{"/ours", comparison.ours}, {"/bare", comparison.bare}}) {
             benchmark::RegisterBenchmark((comparison.name + side).c_str(), run)
-                ->Unit(benchmark::kMillisecond)
+                ->Unit(comparison.unit)
                 ->UseRealTime()
                 ->MinTime(minSeconds)
-                ->Repetitions(3)
+                ->Repetitions(comparison.repetitions)
                 ->ReportAggregatesOnly();
         }
     }

@@ -1,9 +1,13 @@
 // AutoGuess speed: each generator over a few thousand dictionary forms, in words per second,
 // beside the bare string work of filling the same record with word + a fixed ending per field.
+// The goals bound how many times the bare work a generator may take: its letter tests and rule
+// lookups, measured at about half the goal when the goals were set.
 
 #include "entry/morph/adjective_forms.h"
 #include "entry/morph/noun_declension.h"
 #include "entry/morph/verb_conjugation.h"
+
+#include "comparison.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +22,10 @@ namespace {
 using namespace lexibor::morph;
 
 constexpr std::size_t wordCount = 4096;
+
+constexpr double nounGoal = 3.0;
+constexpr double adjectiveGoal = 5.0;
+constexpr double verbGoal = 5.0;
 
 // Syllables put before the base words so that every form is distinct and lengths vary.
 constexpr std::array<std::string_view, 8> syllables{"", "ба", "ко", "ми", "ру", "пере", "за", "вы"};
@@ -138,14 +146,13 @@ void BM_VerbBareStrings(benchmark::State& state) {
     fillBare(state, words, verbFields);
 }
 
-BENCHMARK(BM_NounDeclension);
-BENCHMARK(BM_AdjectivalNounDeclension);
-BENCHMARK(BM_NounBareStrings);
-BENCHMARK(BM_AdjectiveForms);
-BENCHMARK(BM_AdjectiveBareStrings);
-BENCHMARK(BM_VerbConjugation);
-BENCHMARK(BM_VerbBareStrings);
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return lexibor::bench::runComparisons(
+        argc, argv,
+        {{"noun declension", nounGoal, BM_NounDeclension, BM_NounBareStrings},
+         {"adjectival noun declension", nounGoal, BM_AdjectivalNounDeclension, BM_NounBareStrings},
+         {"adjective forms", adjectiveGoal, BM_AdjectiveForms, BM_AdjectiveBareStrings},
+         {"verb conjugation", verbGoal, BM_VerbConjugation, BM_VerbBareStrings}});
+}

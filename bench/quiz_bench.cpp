@@ -1,7 +1,8 @@
-// BuildQuiz against the bare engine: setting up each quiz's question set on a 100,000-word list
-// with every option on (the save before the quiz, Test1 built in its own transaction, the count,
-// the scratch tables dropped and the list's transaction begun again), beside the bare SQLite API
-// running the same statements from ready-made text. Goal: at most 1.5 times the bare time.
+// BuildQuiz against the bare engine: setting up each quiz's question set on lists of 100,000 and
+// 1,000,000 words with every option on (the save before the quiz, Test1 built in its own
+// transaction, the count, the scratch tables dropped and the list's transaction begun again),
+// beside the bare SQLite API running the same statements from ready-made text. Goal: at most 1.5
+// times the bare time.
 
 #include "quiz/question_set.h"
 #include "quiz/quiz_round.h"
@@ -9,6 +10,7 @@
 #include "store/schema.h"
 #include "store/word_rows.h"
 
+#include "bench_lists.h"
 #include "comparison.h"
 
 #include <benchmark/benchmark.h>
@@ -25,8 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace lexibor;
 using quiz::QuizKind;
-
-constexpr int listWords = 100'000;
 
 // Four nouns, two adjectives, two verbs, a preposition and an adverb in every ten words.
 std::string_view classOf(int number) {
@@ -58,34 +58,15 @@ store::WordRow sampleWord(int number) {
     return word;
 }
 
-// The list, built once in a temporary folder and held open as the program holds it.
-struct Fixture {
-    Fixture() {
-        std::string pattern = (fs::temp_directory_path() / "lexibor-quiz-bench-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-        const fs::path path = folder / "words.mdb";
-        store::buildNewList(path);
-        list.emplace(path);
-        store::WordWriter writer(list->database());
-        for (int number = 0; number < listWords; ++number) {
-            writer.add(sampleWord(number));
-        }
-        list->save();
-    }
-    Fixture(const Fixture&) = delete;
-    Fixture& operator=(const Fixture&) = delete;
-    ~Fixture() {
-        list.reset();
-        fs::remove_all(folder);
-    }
-
-    fs::path folder;
-    std::optional<store::OpenList> list;
-};
-
-store::OpenList& openList() {
-    static Fixture fixture;
-    return *fixture.list;
+// The list of `Words` words, built once and held open as the program holds it.
+template <int Words> store::OpenList& openList() {
+    static store::OpenList& list = []() -> store::OpenList& {
+        const fs::path path = bench::runFolder() / ("words" + std::to_string(Words) + ".mdb");
+        bench::buildList(path, Words, sampleWord);
+        static store::OpenList opened(path);
+        return opened;
+    }();
+    return list;
 }
 
 quiz::QuizOptions everyOptionOn() {
@@ -94,8 +75,8 @@ quiz::QuizOptions everyOptionOn() {
     return options;
 }
 
-template <QuizKind kind> void buildQuizOurs(benchmark::State& state) {
-    store::OpenList& list = openList();
+template <QuizKind kind, int Words> void buildQuizOurs(benchmark::State& state) {
+    store::OpenList& list = openList<Words>();
     const quiz::QuizOptions options = everyOptionOn();
     for (auto _ : state) {
         quiz::QuizRound round(list);
@@ -123,8 +104,8 @@ void runBare(sqlite3* database, const quiz::QuizStatement& statement) {
     }
 }
 
-template <QuizKind kind> void buildQuizBare(benchmark::State& state) {
-    sqlite3* database = openList().database().handle();
+template <QuizKind kind, int Words> void buildQuizBare(benchmark::State& state) {
+    sqlite3* database = openList<Words>().database().handle();
     const quiz::QuizStatements statements = quiz::questionSetStatements(kind, everyOptionOn());
     for (auto _ : state) {
         execute(database, "DROP TABLE IF EXISTS Test1; COMMIT; BEGIN");
@@ -138,17 +119,30 @@ template <QuizKind kind> void buildQuizBare(benchmark::State& state) {
     }
 }
 
-template <QuizKind kind> bench::Comparison comparison(const char* name) {
-    return {std::string("BuildQuiz ") + name, 1.5, buildQuizOurs<kind>, buildQuizBare<kind>};
+constexpr int hundredThousand = 100'000;
+constexpr int million = 1'000'000;
+
+// A quiz of a few milliseconds gets more repetitions, so that one run decides its goal.
+template <QuizKind kind, int Words>
+bench::Comparison comparison(const char* name, int repetitions = 3) {
+    return {std::string("BuildQuiz ") + name + (Words == million ? " 1M" : " 100k"), 1.5,
+            buildQuizOurs<kind, Words>, buildQuizBare<kind, Words>, repetitions};
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::runComparisons(
-        argc, argv,
-        {comparison<QuizKind::General>("General"), comparison<QuizKind::Noun>("Noun"),
-         comparison<QuizKind::Adjective>("Adjective"), comparison<QuizKind::Verb>("Verb"),
-         comparison<QuizKind::Preposition>("Preposition"),
-         comparison<QuizKind::Pronoun>("Pronoun")});
+    return bench::runComparisons(argc, argv,
+                                 {comparison<QuizKind::General, hundredThousand>("General"),
+                                  comparison<QuizKind::Noun, hundredThousand>("Noun"),
+                                  comparison<QuizKind::Adjective, hundredThousand>("Adjective"),
+                                  comparison<QuizKind::Verb, hundredThousand>("Verb"),
+                                  comparison<QuizKind::Preposition, hundredThousand>("Preposition"),
+                                  comparison<QuizKind::Pronoun, hundredThousand>("Pronoun", 15),
+                                  comparison<QuizKind::General, million>("General"),
+                                  comparison<QuizKind::Noun, million>("Noun"),
+                                  comparison<QuizKind::Adjective, million>("Adjective"),
+                                  comparison<QuizKind::Verb, million>("Verb"),
+                                  comparison<QuizKind::Preposition, million>("Preposition"),
+                                  comparison<QuizKind::Pronoun, million>("Pronoun", 15)});
 }
