@@ -125,6 +125,10 @@ std::string toLower(std::string_view text) {
     return mapLetters(text, [](UChar32 c) { return u_tolower(c); });
 }
 
+std::string toUpper(std::string_view text) {
+    return mapLetters(text, [](UChar32 c) { return u_toupper(c); });
+}
+
 bool equalsIgnoringCase(std::string_view left, std::string_view right) {
     int32_t leftIndex = 0;
     int32_t rightIndex = 0;

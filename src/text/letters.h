@@ -31,6 +31,9 @@ std::string_view lastLetter(std::string_view text);
 // Lower-cased copy (simple per-letter case mapping; Cyrillic and Latin).
 std::string toLower(std::string_view text);
 
+// Upper-cased copy (simple per-letter case mapping; Cyrillic and Latin).
+std::string toUpper(std::string_view text);
+
 // Equality ignoring letter case.
 bool equalsIgnoringCase(std::string_view left, std::string_view right);
 
