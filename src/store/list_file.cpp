@@ -127,6 +127,27 @@ void exportInto(Database& source, const fs::path& target) {
     source.execute("DETACH DATABASE target");
 }
 
+enum class Completeness { EveryRow, WhatCanBeRead };
+
+// Builds a fresh list at `work` from the rows of `source`, with every index built anew. A copy
+// that must hold every row is refused when any row could not be read.
+RepairReport writeFreshCopy(const Database& source, const fs::path& work, const Progress& progress,
+                            Completeness completeness) {
+    Database copy = openKeyed(work, Database::Mode::Create);
+    TransactionGuard transaction(copy);
+    for (const std::string& statement : buildStatements()) {
+        copy.execute(statement);
+    }
+    const RepairReport report = salvageRows(source, copy, progress);
+    if (completeness == Completeness::EveryRow && !holdsEveryRowOf(source, copy)) {
+        throw StoreError(SQLITE_CORRUPT,
+                         "cannot copy " + source.path().string() + ": some rows cannot be read.");
+    }
+    stampHeader(copy, "main");
+    transaction.commit();
+    requireList(copy);
+    return report;
+}
 } // namespace
 
 NewerListError::NewerListError(const fs::path& path, std::int64_t version)
@@ -244,15 +265,7 @@ RepairReport repairList(const fs::path& path, const Progress& progress) {
     requireKnownFormat(source);
     RepairReport report;
     replaceWith(path, [&](const fs::path& work) {
-        Database target = openKeyed(work, Database::Mode::Create);
-        TransactionGuard transaction(target);
-        for (const std::string& statement : buildStatements()) {
-            target.execute(statement);
-        }
-        report = salvageRows(source, target, progress);
-        stampHeader(target, "main");
-        transaction.commit();
-        requireList(target);
+        report = writeFreshCopy(source, work, progress, Completeness::WhatCanBeRead);
     });
     return report;
 }
@@ -330,6 +343,13 @@ void OpenList::backUpOnce() {
 
 void OpenList::beginPending() {
     database_.execute("BEGIN");
+}
+
+// The copy reads through this connection, so it sees the pending transaction's rows.
+void OpenList::copyTo(const fs::path& target, const Progress& progress) const {
+    replaceWith(target, [&](const fs::path& work) {
+        writeFreshCopy(database_, work, progress, Completeness::EveryRow);
+    });
 }
 
 void OpenList::save() {

@@ -140,6 +140,11 @@ class OpenList {
     // The other list is read through its own connection, the checked one when given.
     int merge(const std::filesystem::path& other, const Progress& progress = {});
     int merge(CheckedListFile&& other, const Progress& progress = {});
+    // Writes the list as this session sees it, pending changes included, into a new list at
+    // `target` (replacing a file there only once the copy is whole). The open list and its
+    // pending changes stay as they are, so a list that cannot be saved can still be kept
+    // elsewhere. Progress counts tables.
+    void copyTo(const std::filesystem::path& target, const Progress& progress = {}) const;
 
   private:
     OpenList(Database database, std::optional<BackupPlan> backups);

@@ -278,6 +278,19 @@ void carryKeyCounter(const Database& source, Database& target) {
 
 } // namespace
 
+bool holdsEveryRowOf(const Database& source, const Database& copy) {
+    Statement tables = source.prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                      "name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+    while (tables.step()) {
+        const std::string count = "SELECT COUNT(*) FROM main." + quotedName(tables.text(0));
+        if (!hasTable(copy, tables.text(0)) ||
+            copy.queryInteger(count) != source.queryInteger(count)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 RepairReport salvageRows(const Database& source, Database& target, const Progress& progress) {
     const std::vector<TableToCopy> tables = tablesToCopy(source);
     const int count = static_cast<int>(tables.size());

@@ -18,4 +18,7 @@ namespace lexibor::store {
 // Progress counts tables.
 RepairReport salvageRows(const Database& source, Database& target, const Progress& progress);
 
+// Whether every table of `source` has as many rows in `copy`.
+bool holdsEveryRowOf(const Database& source, const Database& copy);
+
 } // namespace lexibor::store

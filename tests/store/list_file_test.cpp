@@ -13,8 +13,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lexibor::store {
 namespace {
@@ -200,6 +203,39 @@ TEST(ListFile, AFolderThatTurnsReadOnlyWhileTheListIsOpenDoesNotStopASave) {
     }
     OpenList list(path);
     EXPECT_EQ(wordCount(list), 2);
+}
+
+TEST(ListFile, ACopyCarriesThePendingChangesAndLeavesThemPending) {
+    TempDir dir;
+    const auto path = dir / "list.mdb";
+    const auto copy = dir / "copy.mdb";
+    buildNewList(path);
+    buildNewList(copy); // replaced by the copy
+    {
+        OpenList list(path);
+        addWord(list.database(), "кот", "cat", "Noun");
+        list.save();
+        addWord(list.database(), "пёс", "dog", "Noun");
+        std::vector<std::pair<int, int>> steps;
+        list.copyTo(copy, [&](int done, int total) { steps.emplace_back(done, total); });
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back().first, steps.back().second);
+        EXPECT_TRUE(list.database().inTransaction());
+        EXPECT_EQ(wordCount(list), 2);
+    } // closed without saving
+    EXPECT_EQ(wordCount(*std::make_unique<OpenList>(path)), 1);
+    EXPECT_EQ(wordCount(*std::make_unique<OpenList>(copy)), 2);
+
+    const Immutable locked(path);
+    if (!locked.applied()) {
+        GTEST_SKIP() << "no right to make files immutable here";
+    }
+    OpenList readOnly(path);
+    ASSERT_FALSE(readOnly.writable());
+    readOnly.copyTo(dir / "kept.mdb");
+    OpenList kept(dir / "kept.mdb");
+    EXPECT_TRUE(kept.writable());
+    EXPECT_EQ(wordCount(kept), 1);
 }
 
 TEST(ListFile, BuildReportsThirtyThreeStepsOfThirtyFourAndReplacesOnlyWhenDone) {
