@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <climits>
+
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -44,7 +46,20 @@ std::optional<std::string> readProblem(const fs::path& path) {
     return systemReason(*error);
 }
 
+std::optional<std::string> nameProblem(const fs::path& path) {
+    constexpr std::size_t journalSuffix = std::char_traits<char>::length("-journal");
+    constexpr std::size_t longest = NAME_MAX - journalSuffix;
+    if (path.filename().string().size() <= longest) {
+        return std::nullopt;
+    }
+    return "its name is longer than " + std::to_string(longest) +
+           " bytes, too long for the journal kept beside it while it is saved";
+}
+
 std::optional<std::string> writeProblem(const fs::path& path) {
+    if (auto problem = nameProblem(path)) {
+        return problem;
+    }
     if (const std::optional<int> error = accessError(path, W_OK)) {
         if (*error == EROFS) {
             return "it is on a read-only disk";

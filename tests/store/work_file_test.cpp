@@ -97,9 +97,22 @@ TEST(WorkFile, ListsWithNamesNearTheLimitAreBuiltWrittenMergedAndCopied) {
     }
     compactList(list, list);
     repairList(list);
-    OpenList open(list);
-    EXPECT_EQ(open.database().queryInteger("SELECT COUNT(*) FROM Master"), 2);
-    EXPECT_THAT(namesIn(dir.path()), UnorderedElementsAre(name, name + "-journal", "other.mdb"));
+    {
+        OpenList open(list);
+        EXPECT_EQ(open.database().queryInteger("SELECT COUNT(*) FROM Master"), 2);
+        EXPECT_THAT(namesIn(dir.path()),
+                    UnorderedElementsAre(name, name + "-journal", "other.mdb"));
+    }
+
+    // One byte more and the journal no longer fits: the list can be read and copied elsewhere,
+    // and says why it cannot be saved.
+    const std::string longer = "x" + name;
+    fs::rename(list, dir / longer);
+    OpenList tooLong(dir / longer);
+    EXPECT_FALSE(tooLong.writable());
+    EXPECT_THAT(tooLong.readOnlyReason(), ::testing::HasSubstr("name is longer than 247 bytes"));
+    tooLong.copyTo(dir / "short.mdb");
+    EXPECT_TRUE(OpenList(dir / "short.mdb").writable());
 }
 
 } // namespace
