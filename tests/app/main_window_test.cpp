@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, NewBuildsOpensAndRemembersTheList) {
 TEST_F(MainWindowTest, CreatingOverAnExistingFileAsksFirst) {
     const QString path = makeList("Old.mdb", {"кот"});
     env_.files.picks.push_back(path);
-    env_.questions.answers.push_back(QMessageBox::No);
+    env_.questions.expect("that filename is already being used", QMessageBox::No);
     window_.runCommand("new");
     ASSERT_EQ(env_.questions.asked.size(), 1u);
     EXPECT_EQ(env_.questions.asked[0].text, "Warning: that filename is already being used.\r\n"
@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, CreatingOverAnExistingFileAsksFirst) {
     EXPECT_EQ(wordCount(path), 1);
 
     env_.files.picks.push_back(path);
-    env_.questions.answers.push_back(QMessageBox::Yes);
+    env_.questions.expect("that filename is already being used", QMessageBox::Yes);
     window_.runCommand("new");
     ASSERT_TRUE(window_.session().isOpen());
     window_.runCommand("close");
@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, ClosingWithChangesAsksYesNoOrCancel) {
         open(path);
         changeList();
         env_.questions.asked.clear();
-        env_.questions.answers.push_back(c.answer);
+        env_.questions.expect("Do you want to save", c.answer);
         window_.runCommand("close");
         ASSERT_EQ(env_.questions.asked.size(), 1u);
         EXPECT_EQ(env_.questions.asked[0].text, "Do you want to save the changes made to " +
@@ -278,6 +278,7 @@ TEST_F(MainWindowTest, MergeBringsTheOtherWordsAndRefusesTheListItself) {
     open(into);
     changeList("пёс");
     env_.files.picks.push_back(into);
+    env_.questions.expect("cannot be merged into itself");
     window_.runCommand("merge");
     ASSERT_EQ(env_.questions.asked.size(), 1u);
     EXPECT_EQ(env_.questions.asked[0].text, "A list cannot be merged into itself.");
@@ -373,10 +374,10 @@ TEST_F(MainWindowTest, ShutDownAsksAboutUnsavedChanges) {
     const QString path = makeList("Exit.mdb");
     open(path);
     changeList();
-    env_.questions.answers.push_back(QMessageBox::Cancel);
+    env_.questions.expect("Do you want to save", QMessageBox::Cancel);
     EXPECT_FALSE(window_.close());
     EXPECT_TRUE(window_.session().isOpen());
-    env_.questions.answers.push_back(QMessageBox::No);
+    env_.questions.expect("Do you want to save", QMessageBox::No);
     EXPECT_TRUE(window_.close());
     EXPECT_EQ(wordCount(path), 0);
 }

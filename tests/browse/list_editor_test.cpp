@@ -187,6 +187,7 @@ TEST_F(ListEditorTest, CellsTakeNoMoreThanTheirColumnAndARefusedTextStaysForCorr
     database().execute("CREATE TRIGGER broken BEFORE UPDATE ON Master WHEN NEW.English = 'desk' "
                        "BEGIN SELECT RAISE(ABORT, 'the file is damaged'); END");
     window_.session().markSaved();
+    env_.questions.expect("the file is damaged");
     typeInto(0, 1, "desk");
     QApplication::processEvents();
     ASSERT_EQ(env_.questions.asked.size(), 1u);
@@ -294,7 +295,7 @@ TEST_F(ListEditorTest, ClosingTheListTakesTheCellBeingTyped) {
     QLineEdit* box = cellBox();
     ASSERT_TRUE(box);
     box->setText("tomcat");
-    env_.questions.answers.push_back(QMessageBox::Yes);
+    env_.questions.expect("Do you want to save", QMessageBox::Yes);
     ASSERT_TRUE(window_.closeList());
     ASSERT_EQ(env_.questions.asked.size(), 1u) << "the typed cell is a change to save";
     store::OpenList list(env_.dir / "Words.mdb");

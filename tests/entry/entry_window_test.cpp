@@ -190,6 +190,7 @@ TEST_F(EntryWindowTest, AFailedStoreIsReportedOnceAndTheBoxesKeepTheirText) {
     QWidget* window = open(id, "Noun");
     box(window, "txtNoun5")->setText("дома");
     database().prepare("DELETE FROM Master WHERE Word_ID = ?1").bind(1, id).run();
+    env_.questions.expect("Noun");
     leave();
     ASSERT_EQ(env_.questions.asked.size(), 1u);
     EXPECT_EQ(env_.questions.asked[0].title, "Noun");
@@ -215,7 +216,7 @@ TEST_F(EntryWindowTest, ClosingStoresAndClosingTheListWithoutSavingDiscards) {
     EXPECT_EQ(text("Verb", "Ya", verb), "строю");
     EXPECT_TRUE(window_.session().isChanged());
 
-    env_.questions.answers.push_back(QMessageBox::No);
+    env_.questions.expect("Do you want to save", QMessageBox::No);
     ASSERT_TRUE(window_.closeList());
     EXPECT_EQ(env_.questions.asked.size(), 1u);
     openList();
@@ -234,7 +235,7 @@ TEST_F(EntryWindowTest, SaveAndCloseTakeWhatIsTypedInTheActiveWindow) {
     EXPECT_FALSE(window_.session().isChanged());
 
     box(window, "txtNoun2")->setText("дома");
-    env_.questions.answers.push_back(QMessageBox::Yes);
+    env_.questions.expect("Do you want to save", QMessageBox::Yes);
     ASSERT_TRUE(window_.closeList());
     ASSERT_EQ(env_.questions.asked.size(), 1u) << "the typed form is a change to save";
     openList();

@@ -69,6 +69,7 @@ TEST_F(AboutWindowTest, SystemInfoReportsNoProgramAndAProgramThatWillNotStart) {
         env_.questions.asked.clear();
         env_.desktop.installedPrograms = c.installed;
         env_.desktop.programsStart = c.starts;
+        env_.questions.expect("System Information Is Unavailable At This Time");
         click("cmdOK1");
         ASSERT_TRUE(message());
         EXPECT_EQ(message()->title, "System Error");
@@ -86,6 +87,7 @@ TEST_F(AboutWindowTest, HomePageOpensTheAddressInTheBrowser) {
 
 TEST_F(AboutWindowTest, HomePageWithoutABrowserIsReported) {
     env_.desktop.browserWorks = false;
+    env_.questions.expect("unable to find your default web browser");
     click("cmdOK2");
     ASSERT_TRUE(message());
     EXPECT_EQ(message()->title, "Internet Error");

@@ -168,7 +168,7 @@ TEST_F(QuizWindowTest, QuittingARunningQuizAsksFirst) {
     EXPECT_EQ(window.windowTitle(), "Verb Conjugation Quiz");
     window.show();
     click(&window, "cmdPass0");
-    env_.questions.answers = {QMessageBox::No};
+    env_.questions.expect("You haven't finished the test.", QMessageBox::No);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(env_.questions.asked.size(), 1U);
@@ -180,7 +180,7 @@ TEST_F(QuizWindowTest, QuittingARunningQuizAsksFirst) {
     EXPECT_EQ(asked.defaultButton, QMessageBox::No);
     EXPECT_THAT(readResults(list_.db()), ::testing::IsEmpty());
 
-    env_.questions.answers = {QMessageBox::Yes};
+    env_.questions.expect("You haven't finished the test.", QMessageBox::Yes);
     click(&window, "cmdPass2");
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.ranToEnd());

@@ -8,6 +8,8 @@
 #include "app/settings_store.h"
 #include "support/temp_dir.h"
 
+#include <gtest/gtest.h>
+
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -20,21 +22,48 @@
 
 namespace lexibor::testing {
 
+// Message boxes answered from a script. A test says which boxes it expects, in order, and the
+// answer to each; a box it did not expect fails the test, and so does an expected box that never
+// came, so an error box can never pass unnoticed.
 class ScriptedQuestions : public app::Questions {
   public:
-    QMessageBox::StandardButton ask(QWidget*, const app::MessageRequest& request) override {
-        asked.push_back(request);
-        if (answers.empty()) {
-            return request.defaultButton != QMessageBox::NoButton ? request.defaultButton
-                                                                  : QMessageBox::Ok;
+    ScriptedQuestions() = default;
+    ScriptedQuestions(const ScriptedQuestions&) = delete;
+    ScriptedQuestions& operator=(const ScriptedQuestions&) = delete;
+    ~ScriptedQuestions() override {
+        for (const Expected& box : expected_) {
+            ADD_FAILURE() << "expected a message box that never came: " << box.text.toStdString();
         }
-        const auto answer = answers.front();
-        answers.pop_front();
-        return answer;
     }
 
-    std::deque<QMessageBox::StandardButton> answers; // next answers; the default when empty
-    std::vector<app::MessageRequest> asked;
+    // The next box must carry `text` in its title or its text; it is answered with `answer`.
+    void expect(const QString& text, QMessageBox::StandardButton answer = QMessageBox::Ok) {
+        expected_.push_back({text, answer});
+    }
+
+    QMessageBox::StandardButton ask(QWidget*, const app::MessageRequest& request) override {
+        asked.push_back(request);
+        const std::string shown = (request.title + ": " + request.text).toStdString();
+        if (expected_.empty()) {
+            ADD_FAILURE() << "unexpected message box " << shown;
+            return request.buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
+                                                                 : QMessageBox::NoButton;
+        }
+        const Expected box = expected_.front();
+        expected_.pop_front();
+        EXPECT_TRUE(request.title.contains(box.text) || request.text.contains(box.text))
+            << "expected a message box with \"" << box.text.toStdString() << "\", got " << shown;
+        return box.answer;
+    }
+
+    std::vector<app::MessageRequest> asked; // every box shown, in order
+
+  private:
+    struct Expected {
+        QString text;
+        QMessageBox::StandardButton answer;
+    };
+    std::deque<Expected> expected_;
 };
 
 class QueuedFiles : public app::FileChooser {
