@@ -2,6 +2,7 @@
 
 #include "app/busy_cursor.h"
 #include "app/command_bar.h"
+#include "app/failure_message.h"
 #include "app/frame.h"
 #include "app/list_session.h"
 #include "app/services.h"
@@ -212,7 +213,18 @@ QString ListEditor::advanced() {
 
 bool ListEditor::deleteCurrentWord() {
     const int row = currentRow();
-    if (row < 0 || model_->isNewRow(row) || !model_->removeWord(row)) {
+    if (row < 0 || model_->isNewRow(row)) {
+        return false;
+    }
+    const QString russian = QString::fromStdString(model_->word(row).russian);
+    try {
+        if (!model_->removeWord(row)) {
+            return false;
+        }
+    } catch (const store::StoreError& error) {
+        app::reportFailure(frame_.services().questions, this, "Delete Entry",
+                           russian + " could not be deleted from " + frame_.session().name() + ".",
+                           error);
         return false;
     }
     frame_.session().markChanged();

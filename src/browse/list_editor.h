@@ -42,7 +42,8 @@ class ListEditor : public QWidget {
     // Opens the entry window of the current word's class; returns its name, or empty text when
     // there is no current word or its class has no entry window.
     QString advanced();
-    // Deletes the current word and makes the next row current. False when nothing was deleted.
+    // Deletes the current word and makes the next row current. False when nothing was deleted;
+    // a delete the list refuses is reported.
     bool deleteCurrentWord();
 
     // Enables the list tools while the editor is the active child window and the Find window

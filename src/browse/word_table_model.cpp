@@ -62,19 +62,19 @@ bool WordTableModel::removeWord(int row) {
     const qint64 key = word(row).wordId;
     // The views see the row as it was until the removal ends; a refused delete puts it back.
     beginRemoveRows({}, row, row);
-    bool removed = true;
+    std::optional<store::StoreError> refusal;
     try {
         rows_->remove(row);
-    } catch (const store::StoreError&) {
-        removed = false;
+    } catch (const store::StoreError& error) {
+        refusal = error;
     }
     --words_;
     endRemoveRows();
-    if (!removed) {
+    if (refusal) {
         beginInsertRows({}, row, row);
         ++words_;
         endInsertRows();
-        return false;
+        throw *refusal;
     }
     for (int column = 0; column < columnCount(); ++column) {
         kept_.remove({key, column});

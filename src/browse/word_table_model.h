@@ -33,7 +33,8 @@ class WordTableModel : public QAbstractTableModel {
     store::EditorRow word(int row) const;
     std::optional<int> rowOf(std::int64_t wordId) const;
 
-    // Deletes the word in a row. False when there is none or the list refuses.
+    // Deletes the word in a row. False when there is none; throws store::StoreError, with the row
+    // still shown, when the list refuses.
     bool removeWord(int row);
     // The first row at or after `from` whose Russian, or English or class, matches a pattern.
     std::optional<int> findRussian(int from, const QString& pattern) const;

@@ -150,7 +150,8 @@ void EntryWindow::writeRecord(store::WordRecord record) {
 void EntryWindow::reportFailure(const QString& what, const std::exception& error) {
     const app::MessageRequest message{
         kind_.caption,
-        tr("The word could not be %1 the list.\n\n%2").arg(what, QString::fromUtf8(error.what())),
+        tr("The word could not be %1 %2.\n\n%3")
+            .arg(what, frame_.session().name(), QString::fromUtf8(error.what())),
         QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok};
     frame_.services().questions.ask(this, message);
 }

@@ -1,6 +1,7 @@
 #include "quiz/build_quiz.h"
 
 #include "app/busy_cursor.h"
+#include "app/failure_message.h"
 #include "app/frame.h"
 #include "app/list_session.h"
 #include "app/services.h"
@@ -25,11 +26,8 @@ bool asksMultipleChoice(const QString& quizType, const QuizOptions& options) {
 }
 
 void reportFailure(app::Frame& frame, const QString& title, const std::exception& error) {
-    frame.services().questions.ask(
-        &frame.widget(),
-        app::MessageRequest{title,
-                            "The quiz could not be set up: " + QString::fromUtf8(error.what()),
-                            QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
+    app::reportFailure(frame.services().questions, &frame.widget(), title,
+                       "The quiz on " + frame.session().name() + " could not be set up.", error);
 }
 
 // Builds the question set with `build` and runs the quiz window; a quiz without questions does

@@ -28,7 +28,7 @@ const QColor ChoiceQuizWindow::rightChoiceColour{0, 0, 255};
 ChoiceQuizWindow::ChoiceQuizWindow(app::Services& services, store::Database& database,
                                    const QString& quizType, const QuizOptions& options,
                                    QWidget* parent)
-    : QuizDialog(services, choicePause, parent),
+    : QuizDialog(services, database, choicePause, parent),
       quiz_(
           database, [&random = services.random] { return random.next(); },
           AnswerKeeping::system(desiredRetention(options)), quizType.toStdString()) {

@@ -1,7 +1,9 @@
 #include "quiz/quiz_dialog.h"
 
 #include "app/busy_cursor.h"
+#include "app/failure_message.h"
 #include "app/services.h"
+#include "store/sqlite.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -28,8 +30,10 @@ QFont quizFont(int pointSize) {
     return font;
 }
 
-QuizDialog::QuizDialog(app::Services& services, std::chrono::milliseconds pause, QWidget* parent)
-    : QDialog(parent), services_(services), pause_(pause) {
+QuizDialog::QuizDialog(app::Services& services, const store::Database& list,
+                       std::chrono::milliseconds pause, QWidget* parent)
+    : QDialog(parent), services_(services), pause_(pause),
+      listName_(QString::fromStdString(list.path().stem().string())) {
     registerMarkResources();
     setModal(true);
     setupButtons();
@@ -108,10 +112,8 @@ void QuizDialog::guarded(const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& error) {
-        services_.questions.ask(
-            this, app::MessageRequest{windowTitle(),
-                                      "The quiz cannot go on: " + QString::fromUtf8(error.what()),
-                                      QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
+        app::reportFailure(services_.questions, this, windowTitle(),
+                           "The quiz on " + listName_ + " cannot go on.", error);
         QDialog::reject();
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QString>
 
 #include <array>
 #include <chrono>
@@ -17,6 +18,9 @@ class QPushButton;
 
 namespace lexibor::app {
 struct Services;
+}
+namespace lexibor::store {
+class Database;
 }
 
 namespace lexibor::quiz {
@@ -37,7 +41,9 @@ class QuizDialog : public QDialog {
     void reject() override;
 
   protected:
-    QuizDialog(app::Services& services, std::chrono::milliseconds pause, QWidget* parent);
+    // `list` is the list the quiz records its answers in.
+    QuizDialog(app::Services& services, const store::Database& list,
+               std::chrono::milliseconds pause, QWidget* parent);
 
     app::Services& services() { return services_; }
     // The buttons cmdPass0 (Start / Next), cmdPass1 (Pass) and cmdPass2 (Quit), in a row.
@@ -72,6 +78,7 @@ class QuizDialog : public QDialog {
     std::array<QPushButton*, 3> buttons_{};
     std::array<QLabel*, 2> marks_{};
     QWidget* markPlace_ = nullptr;
+    QString listName_;
     bool ranToEnd_ = false;
 };
 

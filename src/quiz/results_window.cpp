@@ -1,6 +1,7 @@
 #include "quiz/results_window.h"
 
 #include "app/busy_cursor.h"
+#include "app/failure_message.h"
 #include "app/frame.h"
 #include "app/list_session.h"
 #include "help/manual.h"
@@ -152,8 +153,11 @@ void ResultsWindow::reset() {
     try {
         clearQuizLog(frame_.session().list().database());
         frame_.session().markChanged();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Whatever could not be cleared is still listed after the reload.
+        app::reportFailure(frame_.services().questions, this, windowTitle(),
+                           "The results of " + frame_.session().name() + " could not be cleared.",
+                           error);
     }
     reload();
 }

@@ -44,7 +44,7 @@ QString typedQuizCaption(const QString& quizType) {
 TypedQuizWindow::TypedQuizWindow(app::Services& services, store::Database& database,
                                  const QString& quizType, const QuizOptions& options,
                                  QWidget* parent)
-    : QuizDialog(services, typedPause, parent),
+    : QuizDialog(services, database, typedPause, parent),
       quiz_(
           database, quizType.toStdString(), options,
           [&random = services.random] { return random.next(); },

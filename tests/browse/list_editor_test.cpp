@@ -271,6 +271,16 @@ TEST_F(ListEditorTest, DeleteRemovesTheCurrentWordAndMovesToTheNext) {
     window_.runCommand("delete");
     EXPECT_EQ(russianColumn(), QStringList({"а"}));
     EXPECT_FALSE(window_.session().isChanged());
+
+    database().execute("CREATE TRIGGER broken BEFORE DELETE ON Master "
+                       "BEGIN SELECT RAISE(ABORT, 'the file is damaged'); END");
+    grid().setCurrentIndex(model().index(0, 0));
+    env_.questions.expect("а could not be deleted from Words.");
+    window_.runCommand("delete");
+    EXPECT_THAT(env_.questions.asked.back().text.toStdString(),
+                ::testing::HasSubstr("the file is damaged"));
+    EXPECT_EQ(russianColumn(), QStringList({"а"}));
+    EXPECT_FALSE(window_.session().isChanged());
 }
 
 TEST_F(ListEditorTest, PasteIntoTheGridReplacesTheCurrentCellsText) {

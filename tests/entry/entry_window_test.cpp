@@ -190,7 +190,7 @@ TEST_F(EntryWindowTest, AFailedStoreIsReportedOnceAndTheBoxesKeepTheirText) {
     QWidget* window = open(id, "Noun");
     box(window, "txtNoun5")->setText("дома");
     database().prepare("DELETE FROM Master WHERE Word_ID = ?1").bind(1, id).run();
-    env_.questions.expect("Noun");
+    env_.questions.expect("The word could not be stored in Words.");
     leave();
     ASSERT_EQ(env_.questions.asked.size(), 1u);
     EXPECT_EQ(env_.questions.asked[0].title, "Noun");

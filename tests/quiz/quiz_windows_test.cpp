@@ -397,6 +397,26 @@ TEST_F(QuizCommandTest, AFinishedChoiceQuizReturnsToTheListEditor) {
     EXPECT_EQ(app::openChildWindow<ResultsWindow>(window_.childArea()), nullptr);
 }
 
+TEST_F(QuizCommandTest, AQuizOrAResetTheListRefusesNamesTheListAndKeepsTheHistory) {
+    env_.settings.write("Test", "NounNom", "0");
+    recordResult(database(), {"Noun", 1, 75});
+    database().execute("CREATE TRIGGER full BEFORE INSERT ON Feedback "
+                       "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    env_.questions.expect("The quiz on quiz cannot go on.");
+    runQuiz("Noun", 1);
+    EXPECT_THAT(env_.questions.asked.back().text.toStdString(),
+                ::testing::HasSubstr("the disk is full"));
+
+    database().execute("CREATE TRIGGER kept BEFORE DELETE ON Results "
+                       "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    window_.runCommand("feed");
+    ResultsWindow* results = app::openChildWindow<ResultsWindow>(window_.childArea());
+    ASSERT_NE(results, nullptr);
+    env_.questions.expect("The results of quiz could not be cleared.");
+    click(results, "cmdDone1");
+    EXPECT_THAT(gridRows(results, "dbgTest"), ElementsAre("Noun|1|75"));
+}
+
 TEST_F(QuizCommandTest, ResetIsDisabledWithoutResultsEvenWithMissesListed) {
     recordMiss(database(), {"Noun", "книга", "Passed", "книги"});
     window_.runCommand("feed");
