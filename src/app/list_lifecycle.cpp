@@ -1,6 +1,8 @@
 #include "app/list_lifecycle.h"
 
+#include "app/backup_plan.h"
 #include "app/busy_cursor.h"
+#include "app/failure_message.h"
 #include "app/main_window.h"
 #include "app/progress_window.h"
 #include "app/recent_files.h"
@@ -127,18 +129,33 @@ store::CheckedListFile ListLifecycle::takeCheck(const QString& path) {
 bool ListLifecycle::listOpened(const QString& path, bool hideEditor) {
     ListSession& session = window_.session();
     try {
-        session.open(std::make_unique<store::OpenList>(takeCheck(path)), listNameOf(path));
+        session.open(std::make_unique<store::OpenList>(takeCheck(path),
+                                                       backupPlan(window_.services().settings)),
+                     listNameOf(path));
     } catch (const std::exception& error) {
         reportFailure(loadTitle, path + " could not be opened: " + errorText(error));
         return false;
     }
     rememberOpenedList(window_.services().settings, path);
     refreshRecentFiles();
-    window_.setWindowTitle("Lexibor's Vocabulary Builder - " + session.name());
+    const bool writable = session.list().writable();
+    window_.setWindowTitle("Lexibor's Vocabulary Builder - " + session.name() +
+                           (writable ? "" : " [read-only]"));
     setOpenCommands();
+    if (!writable) {
+        setReadOnlyCommands();
+    }
     window_.takeOpenCommandState();
     if (!hideEditor) {
         window_.showListEditor();
+    }
+    if (!writable) {
+        window_.notices().show(
+            Notice{loadTitle,
+                   session.name() + " is open for reading only: " +
+                       QString::fromStdString(session.list().readOnlyReason()) +
+                       ".\nTo change it, keep a copy of it elsewhere with Save As.",
+                   NoticeIcon::Exclamation, "readonly", 0});
     }
     return true;
 }
@@ -152,6 +169,14 @@ void ListLifecycle::setOpenCommands() {
          {"save", "close", "General", "Adjective", "Noun", "Numeral", "feed", "edit", "Preposition",
           "Pronoun", "Verb", "Review", "merge", "saveas"}) {
         commands.setEnabled(name, true);
+    }
+}
+
+void ListLifecycle::setReadOnlyCommands() {
+    CommandBar& commands = window_.commands();
+    for (const char* name : {"save", "merge", "General", "Adjective", "Noun", "Numeral",
+                             "Preposition", "Pronoun", "Verb", "Review"}) {
+        commands.setEnabled(name, false);
     }
 }
 
@@ -177,30 +202,128 @@ void ListLifecycle::openGivenList(const QString& path) {
     }
 }
 
-void ListLifecycle::saveAs() {
+bool ListLifecycle::save() {
+    window_.storePendingEdits();
+    try {
+        window_.session().save();
+    } catch (const std::exception& error) {
+        reportSaveFailure(error);
+        return false;
+    }
+    reportBackupProblem();
+    return true;
+}
+
+bool ListLifecycle::settleChanges() {
+    ListSession& session = window_.session();
+    const MessageRequest question{
+        "Lexibor", "Do you want to save the changes made to " + session.name() + "?",
+        QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        QMessageBox::Yes};
+    const auto answer = window_.services().questions.ask(&window_, question);
+    if (answer != QMessageBox::Yes) {
+        return answer == QMessageBox::No;
+    }
+    try {
+        session.save();
+    } catch (const std::exception& error) {
+        if (!session.isChanged()) {
+            reportSaveFailure(error); // the engine undid them: nothing is left to keep
+            return true;
+        }
+        return rescueChanges(error);
+    }
+    reportBackupProblem();
+    return true;
+}
+
+bool ListLifecycle::rescueChanges(const std::exception& error) {
+    const MessageRequest question{
+        "Lexibor",
+        window_.session().name() + " could not be saved.\n\n" + errorText(error) +
+            "\n\nKeep your changes in another list with Save As, discard them, or cancel and "
+            "go back to the list?",
+        QMessageBox::Critical,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+        QMessageBox::Save,
+        {{QMessageBox::Save, "Save &As..."}}};
+    switch (window_.services().questions.ask(&window_, question)) {
+    case QMessageBox::Save:
+        return saveAs();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A save the engine refused. While the engine keeps the changes they stay pending; when it
+// undid them, the windows show the list as it was last saved.
+void ListLifecycle::reportSaveFailure(const std::exception& error) {
+    ListSession& session = window_.session();
+    if (session.isChanged()) {
+        app::reportFailure(window_.services().questions, &window_, "Save List",
+                           session.name() +
+                               " could not be saved. Your changes are still here: save again "
+                               "later, or keep them in another list with Save As.",
+                           error);
+        return;
+    }
+    app::reportFailure(window_.services().questions, &window_, "Save List",
+                       session.name() +
+                           " could not be saved, and the changes made since it was last saved "
+                           "were lost.",
+                       error);
+    window_.showListEditor();
+}
+
+void ListLifecycle::reportBackupProblem() {
+    ListSession& session = window_.session();
+    if (const auto problem = session.list().takeBackupProblem()) {
+        window_.notices().show(Notice{"Save List",
+                                      session.name() +
+                                          " was saved, but the backup taken before its first "
+                                          "save could not be made: " +
+                                          QString::fromStdString(*problem),
+                                      NoticeIcon::Exclamation, "backup", 0});
+    }
+}
+
+bool ListLifecycle::saveAs() {
     ListSession& session = window_.session();
     const QString target = chooseListFile(saveAsTitle);
     if (target.isEmpty()) {
-        return;
+        return false;
     }
-    const QString source = QString::fromStdString(session.list().path().string());
+    if (const auto problem = store::nameProblem(toPath(target))) {
+        reportFailure(saveAsTitle,
+                      target + " cannot hold a list: " + QString::fromStdString(*problem) + ".");
+        return false;
+    }
+    std::error_code ignored;
+    if (std::filesystem::equivalent(toPath(target), session.list().path(), ignored)) {
+        return save();
+    }
     window_.storePendingEdits();
+    const bool changed = session.isChanged();
     try {
-        session.save();
-    } catch (const std::exception&) {
-        // A failed commit leaves the changes pending; the copy takes what is saved.
+        session.save(); // as the old list always did; the copy carries what stays pending
+    } catch (const std::exception& error) {
+        if (changed && !session.isChanged()) {
+            reportSaveFailure(error);
+        }
+    }
+    try {
+        const BusyCursor busy;
+        session.list().copyTo(toPath(target));
+    } catch (const std::exception& error) {
+        app::reportFailure(window_.services().questions, &window_, saveAsTitle,
+                           session.name() + " could not be saved as " + target + ".", error);
+        return false;
     }
     window_.closeListWindows();
     session.close();
-    try {
-        const BusyCursor busy;
-        store::compactList(toPath(source), toPath(target));
-    } catch (const std::exception& error) {
-        reportFailure(saveAsTitle, target + " could not be written: " + errorText(error));
-        listOpened(source, false);
-        return;
-    }
-    listOpened(target, false);
+    return listOpened(target, false);
 }
 
 void ListLifecycle::repair() {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -23,7 +24,16 @@ class ListLifecycle {
     // Opens a list named on the command line as if it had been chosen in the open dialog: the
     // same checks and notices.
     void openGivenList(const QString& path);
-    void saveAs();
+    // Saves the open list, with what is being typed; a save the engine refuses is reported.
+    // True when saved.
+    bool save();
+    // Before the open list closes: asks whether to save its changes and, when the save fails,
+    // offers to keep them with Save As, to discard them or to cancel. True when the list may
+    // close.
+    bool settleChanges();
+    // Writes the open list with its pending changes into another file, which becomes the open
+    // list. True when it did.
+    bool saveAs();
     void repair();
     void merge();
     void openRecentFile(int index);
@@ -48,7 +58,13 @@ class ListLifecycle {
     // Makes the file the open list; false (with a message) when it cannot be opened.
     bool listOpened(const QString& path, bool hideEditor);
     void reportFailure(const QString& title, const QString& reason);
+    void reportSaveFailure(const std::exception& error);
+    void reportBackupProblem();
+    // After a save failed on closing; true when the list may close.
+    bool rescueChanges(const std::exception& error);
     void setOpenCommands();
+    // Turns off every command that would change the list.
+    void setReadOnlyCommands();
 
     MainWindow& window_;
     // The file dialog's last title and the file name chosen there (empty when cancelled), which

@@ -23,7 +23,14 @@ void ListSession::close() {
 }
 
 void ListSession::save() {
-    list_->save();
+    try {
+        list_->save();
+    } catch (const store::SaveError& error) {
+        if (!error.changesKept()) {
+            setChanged(false);
+        }
+        throw;
+    }
     setChanged(false);
 }
 

@@ -43,7 +43,8 @@ class ListSession : public QObject {
     void close();
 
     // Commits the open list's changes; the session then holds none. Throws store::StoreError when
-    // the engine refuses, leaving the changes pending and the session changed.
+    // the engine refuses: the session stays changed while the engine kept the changes pending,
+    // and holds none when the engine undid them (store::SaveError::changesKept()).
     void save();
     bool isChanged() const { return changed_; }
     // A window wrote into the list.

@@ -105,7 +105,7 @@ void MainWindow::setupBranches() {
         {"new", [&files] { files.newList(); }},
         {"open", [&files] { files.openList(); }},
         {"repair", [&files] { files.repair(); }},
-        {"save", [this] { saveList(); }},
+        {"save", [&files] { files.save(); }},
         {"saveas", [&files] { files.saveAs(); }},
         {"close", [this] { closeList(); }},
         {"edit", [this] { showListEditor(); }},
@@ -183,34 +183,6 @@ void MainWindow::storePendingEdits() {
     }
 }
 
-void MainWindow::saveList() {
-    storePendingEdits();
-    try {
-        session_->save();
-    } catch (const std::exception&) {
-        // A failed commit leaves the changes pending and the list changed, to be saved later.
-    }
-}
-
-bool MainWindow::askToSaveChanges() {
-    const MessageRequest question{
-        "Lexibor", "Do you want to save the changes made to " + session_->name() + "?",
-        QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-        QMessageBox::Yes};
-    const auto answer = services_.questions.ask(this, question);
-    if (answer == QMessageBox::Cancel) {
-        return false;
-    }
-    if (answer == QMessageBox::Yes) {
-        try {
-            session_->save();
-        } catch (const std::exception&) {
-            // Nothing more can be done for a commit the engine refuses.
-        }
-    }
-    return true;
-}
-
 void MainWindow::openListFile(const QString& path) {
     lifecycle_->openGivenList(path);
 }
@@ -221,7 +193,7 @@ bool MainWindow::closeList() {
     }
     storePendingEdits();
     const bool prompted = session_->isChanged();
-    if (prompted && !askToSaveChanges()) {
+    if (prompted && !lifecycle_->settleChanges()) {
         return false;
     }
     closeListWindows();
@@ -238,7 +210,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (session_->isOpen()) {
         storePendingEdits();
     }
-    if (session_->isOpen() && session_->isChanged() && !askToSaveChanges()) {
+    if (session_->isOpen() && session_->isChanged() && !lifecycle_->settleChanges()) {
         event->ignore();
         return;
     }

@@ -73,8 +73,6 @@ class MainWindow : public QMainWindow, public Frame {
 
     void setupFrame();
     void setupBranches();
-    bool askToSaveChanges();
-    void saveList();
     void toggleAdvanced();
     // Horizontal tiling stacks the windows one above the other; vertical sets them side by side.
     void tileChildren(Qt::Orientation orientation);

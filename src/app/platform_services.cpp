@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -26,6 +27,9 @@ class MessageBoxQuestions : public Questions {
         const NormalCursor pointer;
         QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
         box.setDefaultButton(request.defaultButton);
+        for (const auto& [button, text] : request.buttonTexts) {
+            box.button(button)->setText(text);
+        }
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }
 };

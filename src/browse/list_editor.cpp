@@ -60,6 +60,7 @@ ListEditor::ListEditor(app::Frame& frame)
     const app::BusyCursor busy;
     setObjectName("frmEdit2");
     setWindowTitle("Edit Vocabulary List");
+    model_->setReadOnly(!frame.session().list().writable());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);

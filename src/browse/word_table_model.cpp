@@ -123,7 +123,8 @@ QVariant WordTableModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 Qt::ItemFlags WordTableModel::flags(const QModelIndex& index) const {
-    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return readOnly_ ? flags : flags | Qt::ItemIsEditable;
 }
 
 bool WordTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {

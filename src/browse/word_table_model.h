@@ -26,6 +26,8 @@ class WordTableModel : public QAbstractTableModel {
     store::EditorOrder order() const { return order_; }
     // Lets go of the list, which is about to close: the table is empty from here on.
     void release();
+    // A list open for reading only offers no cell for editing.
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
     int wordCount() const { return words_; }
     bool isNewRow(int row) const { return row >= words_; }
@@ -65,7 +67,8 @@ class WordTableModel : public QAbstractTableModel {
     store::EditorOrder order_ = store::EditorOrder::Russian;
     mutable std::optional<store::EditorRows> rows_; // none once released
     int words_ = 0;                                 // the words the views know of
-    QHash<CellKey, QString> kept_;                  // refused texts, shown until written
+    bool readOnly_ = false;
+    QHash<CellKey, QString> kept_; // refused texts, shown until written
 };
 
 } // namespace lexibor::browse

@@ -1,8 +1,12 @@
+#include "app/backup_plan.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
 #include "notice/notice_box.h"
+#include "store/backups.h"
 #include "store/list_file.h"
+#include "support/faulty_files.h"
 #include "support/held_list.h"
+#include "support/immutable.h"
 #include "support/list_fixture.h"
 #include "support/test_services.h"
 
@@ -14,10 +18,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableView>
 #include <QToolBar>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -368,6 +375,105 @@ TEST_F(MainWindowTest, ClipboardCommandsFollowTheFocusedBoxAndTheClipboard) {
     box->setCursorPosition(2);
     window_.runCommand("paste");
     EXPECT_EQ(box->text(), "гакни");
+}
+
+// A save the engine refuses while keeping the changes (here a row that breaks a reference
+// checked at the commit) leaves them pending, and closing offers to keep them elsewhere.
+TEST_F(MainWindowTest, AFailedSaveKeepsTheChangesAndClosingOffersSaveAsDiscardOrCancel) {
+    const QString path = makeList("Kept.mdb", {"кот"});
+    const QString elsewhere = q(env_.dir / "Elsewhere.mdb");
+    open(path);
+    changeList("пёс");
+    const auto breakAReference = [this] {
+        window_.session().list().database().execute(
+            "CREATE TABLE Topic (Id INTEGER PRIMARY KEY);"
+            "CREATE TABLE Note (Topic INTEGER REFERENCES Topic DEFERRABLE INITIALLY DEFERRED);"
+            "INSERT INTO Note VALUES (7)");
+    };
+    breakAReference();
+    env_.questions.expect("Kept could not be saved. Your changes are still here");
+    window_.runCommand("save");
+    EXPECT_TRUE(window_.session().isChanged());
+
+    env_.questions.expect("Do you want to save the changes made to Kept?", QMessageBox::Yes);
+    env_.questions.expect("Keep your changes in another list with Save As", QMessageBox::Cancel);
+    EXPECT_FALSE(window_.closeList());
+    EXPECT_TRUE(window_.session().isChanged());
+    ASSERT_EQ(env_.questions.asked.size(), 3u);
+    EXPECT_EQ(env_.questions.asked[2].buttons,
+              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+
+    env_.questions.expect("Do you want to save the changes made to Kept?", QMessageBox::Yes);
+    env_.questions.expect("Keep your changes in another list with Save As", QMessageBox::Save);
+    env_.files.picks.push_back(elsewhere);
+    ASSERT_TRUE(window_.closeList());
+    EXPECT_EQ(wordCount(elsewhere), 2);
+    EXPECT_EQ(wordCount(path), 1);
+
+    open(path);
+    changeList("пёс");
+    breakAReference();
+    env_.questions.expect("Do you want to save the changes made to Kept?", QMessageBox::Yes);
+    env_.questions.expect("Keep your changes in another list with Save As", QMessageBox::Discard);
+    ASSERT_TRUE(window_.closeList());
+    EXPECT_EQ(wordCount(path), 1);
+}
+
+// A full disk makes the engine undo what it could not save; the message says so, and the
+// windows show the list as it was saved.
+TEST_F(MainWindowTest, ASaveOnAFullDiskSaysTheChangesWereLost) {
+    lexibor::testing::FaultyFiles::install();
+    const QString path = makeList("Full.mdb", {"кот"});
+    open(path);
+    changeList("пёс");
+    lexibor::testing::FaultyFiles::arm({lexibor::testing::FileCall::Write, "Full.mdb", 1,
+                                        lexibor::testing::FileFault::Action::Fail, SQLITE_FULL,
+                                        true});
+    env_.questions.expect("Full could not be saved, and the changes made since it was last "
+                          "saved were lost.");
+    window_.runCommand("save");
+    lexibor::testing::FaultyFiles::disarm();
+    EXPECT_THAT(env_.questions.asked.back().text.toStdString(),
+                ::testing::HasSubstr("database or disk is full"));
+    EXPECT_FALSE(window_.session().isChanged());
+    ASSERT_TRUE(window_.closeList());
+    EXPECT_EQ(wordCount(path), 1);
+}
+
+TEST_F(MainWindowTest, AListThatCannotBeWrittenOpensReadOnlyWithOnlySaveAsToKeepIt) {
+    std::filesystem::create_directory(env_.dir / "locked");
+    const QString path = makeList("locked/Fixed.mdb", {"кот"});
+    {
+        const lexibor::testing::Immutable locked(env_.dir / "locked");
+        if (!locked.applied()) {
+            GTEST_SKIP() << "no right to make files immutable here";
+        }
+        open(path);
+        ASSERT_TRUE(window_.session().isOpen());
+        EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder - Fixed [read-only]");
+        ASSERT_TRUE(shownNotice());
+        EXPECT_THAT(shownNotice()->message.toStdString(),
+                    ::testing::HasSubstr("Fixed is open for reading only: its folder"));
+        for (const char* name : {"save", "merge", "General", "Noun", "Review"}) {
+            EXPECT_FALSE(enabled(name)) << name;
+        }
+        EXPECT_TRUE(enabled("saveas"));
+        auto* grid = window_.findChild<QTableView*>();
+        ASSERT_TRUE(grid);
+        EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable);
+
+        env_.files.picks.push_back(q(env_.dir / "Free.mdb"));
+        window_.runCommand("saveas");
+    }
+    EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder - Free");
+    EXPECT_TRUE(enabled("save"));
+    changeList("пёс");
+    window_.runCommand("save");
+    const store::BackupPlan plan = backupPlan(env_.settings);
+    EXPECT_EQ(store::listBackups(plan, (env_.dir / "Free.mdb")).size(), 1u)
+        << "the first save of a session keeps the list as it was";
+    ASSERT_TRUE(window_.closeList());
+    EXPECT_EQ(wordCount(q(env_.dir / "Free.mdb")), 2);
 }
 
 TEST_F(MainWindowTest, ShutDownAsksAboutUnsavedChanges) {

@@ -136,7 +136,7 @@ class RecordingDesktop : public app::Desktop {
     QStringList started;
 };
 
-// Everything together, with the settings in a temporary folder of its own.
+// Everything together, with the settings and the backups in a temporary folder of their own.
 struct TestServices {
     TempDir dir;
     ScriptedQuestions questions;
@@ -147,6 +147,11 @@ struct TestServices {
     FixedRandom random;
     RecordingDesktop desktop;
     app::Services services{questions, files, settings, sounds, pauses, random, desktop};
+
+    // The backups of lists go to the temporary folder too.
+    TestServices() {
+        settings.write("Backups", "Folder", QString::fromStdString((dir / "backups").string()));
+    }
 };
 
 } // namespace lexibor::testing
