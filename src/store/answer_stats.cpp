@@ -21,39 +21,30 @@ std::int64_t kindCode(std::string_view kind) {
 
 } // namespace
 
-std::vector<DayScore> dailyScores(const Database& database) {
+std::vector<AnswerGroup> answerGroups(const Database& database) {
+    // Labels are joined to the groups, not to every answer.
     Statement rows = database.prepare(
-        "SELECT AnsweredAt / 86400 AS Day, Kind, COUNT(*), SUM(Correct) FROM Answer "
-        "GROUP BY Day, Kind ORDER BY Day, Kind");
-    std::vector<DayScore> scores;
+        "SELECT Day, Kind, FormLabel.Label, Answers, Correct FROM (SELECT AnsweredAt / 86400 AS "
+        "Day, Kind, Label, COUNT(*) AS Answers, SUM(Correct) AS Correct FROM Answer "
+        "GROUP BY Day, Kind, Label) AS Grouped INNER JOIN FormLabel ON FormLabel.Code = "
+        "Grouped.Label ORDER BY Day, Kind, FormLabel.Label");
+    std::vector<AnswerGroup> groups;
     while (rows.step()) {
-        scores.push_back(
-            {rows.integer(0), kindText(rows.integer(1)), {rows.integer(2), rows.integer(3)}});
+        groups.push_back({rows.integer(0),
+                          kindText(rows.integer(1)),
+                          rows.text(2),
+                          {rows.integer(3), rows.integer(4)}});
     }
-    return scores;
-}
-
-std::vector<LabelScore> labelScores(const Database& database) {
-    Statement rows = database.prepare(
-        "SELECT Kind, FormLabel.Label, COUNT(*), SUM(Correct) FROM Answer INNER JOIN FormLabel "
-        "ON FormLabel.Code = Answer.Label GROUP BY Kind, Answer.Label "
-        "ORDER BY Kind, FormLabel.Label");
-    std::vector<LabelScore> scores;
-    while (rows.step()) {
-        scores.push_back(
-            {kindText(rows.integer(0)), rows.text(1), {rows.integer(2), rows.integer(3)}});
-    }
-    return scores;
+    return groups;
 }
 
 std::vector<MissedWord> mostMissed(const Database& database, std::string_view kind,
                                    std::string_view label, int limit) {
-    Statement rows =
-        database.prepare("SELECT Answer.Word_ID, Master.Russian, COUNT(*) AS Misses FROM Answer "
-                         "INNER JOIN Master ON Master.Word_ID = Answer.Word_ID "
-                         "INNER JOIN FormLabel ON FormLabel.Code = Answer.Label "
-                         "WHERE Correct = 0 AND Kind = ?1 AND FormLabel.Label = ?2 "
-                         "GROUP BY Answer.Word_ID ORDER BY Misses DESC, Answer.Word_ID LIMIT ?3");
+    Statement rows = database.prepare(
+        "SELECT Missed.Word_ID, Master.Russian, Misses FROM (SELECT Word_ID, COUNT(*) AS Misses "
+        "FROM Answer WHERE Correct = 0 AND Kind = ?1 AND Label = (SELECT Code FROM FormLabel "
+        "WHERE Label = ?2) GROUP BY Word_ID) AS Missed INNER JOIN Master ON Master.Word_ID = "
+        "Missed.Word_ID ORDER BY Misses DESC, Missed.Word_ID LIMIT ?3");
     rows.bind(1, kindCode(kind)).bind(2, label).bind(3, std::int64_t{limit});
     std::vector<MissedWord> words;
     while (rows.step()) {
@@ -77,33 +68,12 @@ std::vector<DueOnDay> dueForecast(const Database& database, std::int64_t today, 
     return forecast;
 }
 
-Totals totals(const Database& database) {
-    return {
-        database.queryInteger("SELECT COUNT(*) FROM Master").value_or(0),
-        database.queryInteger("SELECT COUNT(DISTINCT Word_ID) FROM Memory").value_or(0),
-        database.queryInteger("SELECT COUNT(*) FROM Answer").value_or(0),
-        database.queryInteger("SELECT COUNT(DISTINCT AnsweredAt / 86400) FROM Answer").value_or(0)};
+std::int64_t countWords(const Database& database) {
+    return database.queryInteger("SELECT COUNT(*) FROM Master").value_or(0);
 }
 
-std::int64_t studyStreak(const Database& database, std::int64_t today) {
-    Statement days = database.prepare(
-        "SELECT DISTINCT AnsweredAt / 86400 AS Day FROM Answer WHERE AnsweredAt < (?1 + 1) * "
-        "86400 ORDER BY Day DESC");
-    days.bind(1, today);
-    std::int64_t streak = 0;
-    std::int64_t expected = today;
-    while (days.step()) {
-        const std::int64_t day = days.integer(0);
-        if (streak == 0 && day == today - 1) {
-            expected = day; // a streak not yet extended today still counts
-        }
-        if (day != expected) {
-            break;
-        }
-        ++streak;
-        --expected;
-    }
-    return streak;
+std::int64_t countWordsReviewed(const Database& database) {
+    return database.queryInteger("SELECT COUNT(DISTINCT Word_ID) FROM Memory").value_or(0);
 }
 
 } // namespace lexibor::store
