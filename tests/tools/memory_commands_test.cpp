@@ -1,10 +1,11 @@
-// lexibor-list due and history on a real list with a known memory and history.
+// lexibor-list due, history and stats on a real list with a known memory and history.
 
 #include "memory/clock.h"
 #include "store/answer_log.h"
 #include "store/list_file.h"
 #include "store/memory_rows.h"
 #include "store/schema.h"
+#include "support/known_history.h"
 #include "support/list_fixture.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
@@ -76,6 +77,51 @@ TEST_F(MemoryCommands, ANewerListIsRefusedWithItsReason) {
     const auto run = runListTool({"history", path_.string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("newer version of Lexibor"), std::string::npos) << run.err;
+}
+
+TEST(StatsCommand, PrintsTotalsAccuracyByKindAndTheWeakestCells) {
+    const TempDir dir;
+    const auto path = dir / "list.mdb";
+    buildNewList(path);
+    {
+        OpenList list(path);
+        lexibor::testing::addKnownHistory(list.database());
+        list.save();
+    }
+    const std::string day = memory::dayText(lexibor::testing::kHistoryDay);
+    const auto run = runListTool({"stats", path.string(), "--on", day});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "total\twords\t3\n"
+                       "total\twords reviewed\t2\n"
+                       "total\tanswers\t8\n"
+                       "total\tstudy days\t3\n"
+                       "total\tstreak\t3\n"
+                       "kind\tGeneral\t1\t1\t100\n"
+                       "kind\tNoun\t5\t1\t20\n"
+                       "kind\tCardinal\t2\t1\t50\n"
+                       "cell\tNoun\tGenitive Singular\t3\t0\t0\n"
+                       "cell\tCardinal\tMasculine Genitive\t1\t0\t0\n"
+                       "cell\tNoun\tDative Plural\t2\t1\t50\n"
+                       "cell\tCardinal\tPlural Dative\t1\t1\t100\n");
+
+    // Two days on, the streak is broken.
+    const std::string later = memory::dayText(lexibor::testing::kHistoryDay + 2);
+    EXPECT_NE(runListTool({"stats", path.string(), "--on", later}).out.find("streak\t0\n"),
+              std::string::npos);
+
+    struct Refusal {
+        std::vector<std::string> arguments;
+        int status;
+    };
+    for (const Refusal& refusal :
+         {Refusal{{"stats"}, 2}, Refusal{{"stats", path.string(), "--on", "2024-13-01"}, 2},
+          Refusal{{"stats", path.string(), "extra"}, 2},
+          Refusal{{"stats", (dir / "missing.mdb").string()}, 1}}) {
+        const auto refused = runListTool(refusal.arguments);
+        EXPECT_EQ(refused.status, refusal.status) << refusal.arguments.back();
+        EXPECT_TRUE(refused.out.empty());
+        EXPECT_FALSE(refused.err.empty());
+    }
 }
 
 } // namespace

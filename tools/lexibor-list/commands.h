@@ -33,8 +33,10 @@ int runQuiz(Arguments arguments);
 
 // memory_commands.cpp: due FILE [--on YYYY-MM-DD] (the due words, one per line: Word_ID, Russian,
 // direction, due date and the chance of recall on that day, tab-separated); history FILE (every
-// answer as CSV, oldest first)
+// answer as CSV, oldest first); stats FILE [--on YYYY-MM-DD] (totals, accuracy by quiz kind and the
+// ten weakest grammar cells, one tab-separated record a line)
 int runDue(Arguments arguments);
 int runHistory(Arguments arguments);
+int runStats(Arguments arguments);
 
 } // namespace lexibor::tool

@@ -65,6 +65,15 @@ constexpr std::array commands{
             "direction,\n"
             "      label, correct (1 or 0), taken_ms",
             lexibor::tool::runHistory},
+    Command{"stats",
+            "stats FILE [--on YYYY-MM-DD]\n"
+            "      one record a line, fields tab-separated; the streak ends on that day (today,\n"
+            "      UTC, by default) or the day before:\n"
+            "      total<TAB>words|words reviewed|answers|study days|streak<TAB>count\n"
+            "      kind<TAB>quiz kind<TAB>answers<TAB>right<TAB>percent right (whole)\n"
+            "      cell<TAB>quiz kind<TAB>form label<TAB>answers<TAB>right<TAB>percent right\n"
+            "      (the ten weakest grammar cells, lowest accuracy first)",
+            lexibor::tool::runStats},
 };
 
 int printUsage() {

@@ -1,4 +1,4 @@
-// The commands that read a list's memory and answer history: due, history.
+// The commands that read a list's memory and answer history: due, history, stats.
 
 #include "commands.h"
 #include "csv.h"
@@ -6,6 +6,7 @@
 #include "memory/clock.h"
 #include "memory/fsrs.h"
 #include "memory/scheduler.h"
+#include "stats/progress_figures.h"
 #include "store/answer_log.h"
 #include "store/list_file.h"
 #include "store/memory_rows.h"
@@ -63,21 +64,36 @@ std::string utcTimeText(std::int64_t seconds) {
     return memory::dayText(day) + time;
 }
 
-} // namespace
-
-int runDue(Arguments arguments) {
-    constexpr std::string_view form = "due FILE [--on YYYY-MM-DD]";
-    std::int64_t day = memory::dayOf(memory::systemClock()());
+// The day a command's figures are for: today (UTC), or the day of "--on YYYY-MM-DD" after the
+// file. Nothing, with the message or usage printed, when the arguments are wrong.
+std::optional<std::int64_t> dayArgument(Arguments arguments, std::string_view form) {
+    if (arguments.size() == 1) {
+        return memory::dayOf(memory::systemClock()());
+    }
     if (arguments.size() == 3 && arguments[1] == "--on") {
         const std::optional<std::int64_t> on = memory::parseDay(arguments[2]);
         if (!on) {
             std::cerr << "'" << arguments[2] << "' is not a date of the form YYYY-MM-DD\n";
-            return 2;
         }
-        day = *on;
-    } else if (arguments.size() != 1) {
-        return usage(form);
+        return on;
     }
+    usage(form);
+    return std::nullopt;
+}
+
+// Whole percent right of answers that are there.
+int percentOf(const store::Tally& tally) {
+    return stats::percentRight(tally).value_or(0);
+}
+
+} // namespace
+
+int runDue(Arguments arguments) {
+    const std::optional<std::int64_t> on = dayArgument(arguments, "due FILE [--on YYYY-MM-DD]");
+    if (!on) {
+        return 2;
+    }
+    const std::int64_t day = *on;
     return onList(arguments[0], [day](store::Database& database) {
         const memory::Fsrs fsrs;
         for (const store::DueWord& word : store::dueWords(database, day)) {
@@ -108,6 +124,33 @@ int runHistory(Arguments arguments) {
                 std::to_string(answer.takenMs)};
             std::cout << csvLine(fields);
         });
+    });
+}
+
+int runStats(Arguments arguments) {
+    const std::optional<std::int64_t> on = dayArgument(arguments, "stats FILE [--on YYYY-MM-DD]");
+    if (!on) {
+        return 2;
+    }
+    return onList(arguments[0], [day = *on](store::Database& database) {
+        const stats::ProgressFigures figures = stats::gatherFigures(database, memory::Fsrs(), day);
+        const stats::Totals& totals = figures.totals;
+        for (const auto& [name, value] : {std::pair{"words", totals.words},
+                                          {"words reviewed", totals.wordsReviewed},
+                                          {"answers", totals.answers},
+                                          {"study days", totals.studyDays},
+                                          {"streak", totals.streak}}) {
+            std::cout << "total\t" << name << '\t' << value << '\n';
+        }
+        for (const stats::KindHistory& kind : figures.kinds) {
+            std::cout << "kind\t" << kind.kind << '\t' << kind.total.answers << '\t'
+                      << kind.total.right << '\t' << percentOf(kind.total) << '\n';
+        }
+        for (const stats::WeakCell& cell : stats::weakestCells(figures, 10)) {
+            std::cout << "cell\t" << cell.layout().kind << '\t' << cell.label() << '\t'
+                      << cell.tally.answers << '\t' << cell.tally.right << '\t'
+                      << percentOf(cell.tally) << '\n';
+        }
     });
 }
 
