@@ -34,6 +34,14 @@ void ListSession::save() {
     setChanged(false);
 }
 
+bool ListSession::changesUndone() {
+    if (!list_ || !list_->restartIfUndone()) {
+        return false;
+    }
+    setChanged(false);
+    return true;
+}
+
 void ListSession::setChanged(bool changed) {
     if (changed != changed_) {
         changed_ = changed;

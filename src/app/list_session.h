@@ -47,6 +47,9 @@ class ListSession : public QObject {
     // and holds none when the engine undid them (store::SaveError::changesKept()).
     void save();
     bool isChanged() const { return changed_; }
+    // After a write the list refused: true when the engine undid every change since the last
+    // save with it; the session then holds none, and changes are pending again from here on.
+    bool changesUndone();
     // A window wrote into the list.
     void markChanged() { setChanged(true); }
     // The list's changes were committed by other means (a quiz round, a merge).

@@ -168,6 +168,12 @@ void ListEditor::setListTools(bool enabled) {
     for (const char* tool : listTools) {
         frame_.commands().setEnabled(tool, enabled);
     }
+    if (frame_.session().isOpen() && !frame_.session().list().writable()) {
+        // A list open for reading only offers nothing that would change it.
+        for (const char* tool : {"delete", "advanced"}) {
+            frame_.commands().setEnabled(tool, false);
+        }
+    }
 }
 
 void ListEditor::setOrder(store::EditorOrder order) {
@@ -223,9 +229,10 @@ bool ListEditor::deleteCurrentWord() {
             return false;
         }
     } catch (const store::StoreError& error) {
-        app::reportFailure(frame_.services().questions, this, "Delete Entry",
-                           russian + " could not be deleted from " + frame_.session().name() + ".",
-                           error);
+        app::reportListFailure(frame_, this, "Delete Entry",
+                               russian + " could not be deleted from " + frame_.session().name() +
+                                   ".",
+                               QString::fromUtf8(error.what()));
         return false;
     }
     frame_.session().markChanged();
@@ -249,12 +256,11 @@ void ListEditor::writePickedClass(const QString& wordType) {
 }
 
 void ListEditor::reportRefusal(const QString& reason) {
-    const app::MessageRequest message{
-        windowTitle(),
-        "The list did not take this change (" + reason +
-            ").\nYour text stays in the grid: correct it and try again.",
-        QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok};
-    frame_.services().questions.ask(this, message);
+    app::reportListFailure(frame_, this, windowTitle(),
+                           frame_.session().name() +
+                               " did not take this change. Your text stays in the grid: correct "
+                               "it and try again.",
+                           reason);
 }
 
 void ListEditor::watchCellEditor(QLineEdit* editor) {

@@ -2,6 +2,7 @@
 
 #include "app/busy_cursor.h"
 #include "app/command_bar.h"
+#include "app/failure_message.h"
 #include "app/frame.h"
 #include "app/list_session.h"
 #include "app/services.h"
@@ -148,12 +149,9 @@ void EntryWindow::writeRecord(store::WordRecord record) {
 // A failure the learner must know of: the boxes keep their text, so nothing typed is lost from
 // sight.
 void EntryWindow::reportFailure(const QString& what, const std::exception& error) {
-    const app::MessageRequest message{
-        kind_.caption,
-        tr("The word could not be %1 %2.\n\n%3")
-            .arg(what, frame_.session().name(), QString::fromUtf8(error.what())),
-        QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok};
-    frame_.services().questions.ask(this, message);
+    app::reportListFailure(frame_, this, kind_.caption,
+                           tr("The word could not be %1 %2.").arg(what, frame_.session().name()),
+                           QString::fromUtf8(error.what()));
 }
 
 QLineEdit* EntryWindow::addTextBox(const QString& name, std::size_t column) {

@@ -155,9 +155,10 @@ void ResultsWindow::reset() {
         frame_.session().markChanged();
     } catch (const std::exception& error) {
         // Whatever could not be cleared is still listed after the reload.
-        app::reportFailure(frame_.services().questions, this, windowTitle(),
-                           "The results of " + frame_.session().name() + " could not be cleared.",
-                           error);
+        app::reportListFailure(frame_, this, windowTitle(),
+                               "The results of " + frame_.session().name() +
+                                   " could not be cleared.",
+                               QString::fromUtf8(error.what()));
     }
     reload();
 }

@@ -352,6 +352,14 @@ void OpenList::copyTo(const fs::path& target, const Progress& progress) const {
     });
 }
 
+bool OpenList::restartIfUndone() {
+    if (database_.inTransaction()) {
+        return false;
+    }
+    beginPending();
+    return true;
+}
+
 void OpenList::save() {
     if (!writable()) {
         throw StoreError(SQLITE_READONLY, readOnlyReason_);

@@ -145,6 +145,10 @@ class OpenList {
     // pending changes stay as they are, so a list that cannot be saved can still be kept
     // elsewhere. Progress counts tables.
     void copyTo(const std::filesystem::path& target, const Progress& progress = {}) const;
+    // After a write the engine refused: a full disk or an I/O error makes it undo every change
+    // since the last save along with the statement. Then this begins the pending transaction
+    // again, so that later changes can still be saved or discarded, and returns true.
+    bool restartIfUndone();
 
   private:
     OpenList(Database database, std::optional<BackupPlan> backups);

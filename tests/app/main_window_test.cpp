@@ -454,7 +454,8 @@ TEST_F(MainWindowTest, AListThatCannotBeWrittenOpensReadOnlyWithOnlySaveAsToKeep
         ASSERT_TRUE(shownNotice());
         EXPECT_THAT(shownNotice()->message.toStdString(),
                     ::testing::HasSubstr("Fixed is open for reading only: its folder"));
-        for (const char* name : {"save", "merge", "General", "Noun", "Review"}) {
+        for (const char* name :
+             {"save", "merge", "General", "Noun", "Review", "delete", "advanced"}) {
             EXPECT_FALSE(enabled(name)) << name;
         }
         EXPECT_TRUE(enabled("saveas"));

@@ -112,6 +112,32 @@ TEST(FailingFiles, AFailedSaveSaysWhyKeepsTheListUsableAndLosesNothingSaved) {
     }
 }
 
+TEST(FailingFiles, AFullDiskUndoesThePendingChangesWhichTheListSaysAndPendsAgain) {
+    FaultyFiles::install();
+    TempDir dir;
+    const fs::path path = dir / "list.mdb";
+    buildWithWords(path, {"кот"});
+    OpenList list(path);
+    addWord(list.database(), "пёс", "", "Other");
+    EXPECT_FALSE(list.restartIfUndone());
+    FaultyFiles::arm({FileCall::Write, "", 1, FileFault::Action::Fail, SQLITE_FULL, true});
+    // The first pages changed go to the journal at once; a new page only when one fills.
+    bool refused = false;
+    for (int i = 0; i < 200 && !refused; ++i) {
+        try {
+            addWord(list.database(), "лиса" + std::to_string(i), "fox", "Other");
+        } catch (const StoreError&) {
+            refused = true;
+        }
+    }
+    FaultyFiles::disarm();
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(list.restartIfUndone());
+    EXPECT_EQ(wordsOf(list.database()), Words{"кот"});
+    addWord(list.database(), "ёж", "", "Other");
+    EXPECT_TRUE(list.database().inTransaction()) << "later changes are pending again";
+}
+
 TEST(FailingFiles, FailedWritesOfMergeCopyAndRepairChangeNoListAndLeaveNoFiles) {
     FaultyFiles::install();
     struct Case {
