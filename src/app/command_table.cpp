@@ -7,7 +7,7 @@ namespace {
 
 using Key = QKeySequence;
 
-constexpr std::array<CommandEntry, 36> commands{{
+constexpr std::array<CommandEntry, 37> commands{{
     {"new", "&New List", "Create New Vocabulary List", "File", "Creates a new, blank file", true,
      Key::New, "document-new"},
     {"open", "&Open List", "Open Vocabulary List", "File", "Opens or finds a file", true, Key::Open,
@@ -18,6 +18,8 @@ constexpr std::array<CommandEntry, 36> commands{{
     {"saveas", "Save &As....", "Save Vocabulary List As", "File", "Saves current active file",
      false, Key::SaveAs, "document-save-as"},
     {"repair", "&Repair List", "Repairs a Vocabulary List", "File", "", true},
+    {"restore", "Restore &Backup...", "Restore a Backup of the List", "File",
+     "Saves a backup of the open list as a new list", false, std::nullopt, "document-revert"},
     {"edit", "&Edit List", "Edit List", "File", "", false, std::nullopt, "accessories-text-editor"},
     {"mru1", "", "", "File", "", true},
     {"mru2", "", "", "File", "", true},
@@ -58,9 +60,9 @@ constexpr std::array<std::string_view, 21> toolbarTools{
     "new",   "open",    "close",       "save",     "edit",   "cut",     "copy",
     "paste", "find",    "sort",        "advanced", "delete", "General", "Adjective",
     "Noun",  "Numeral", "Preposition", "Pronoun",  "Verb",   "Review",  "feed"};
-constexpr std::array<std::string_view, 12> fileTools{"new",    "open",   "close", "save",
-                                                     "saveas", "repair", "edit",  "mru1",
-                                                     "mru2",   "mru3",   "mru4",  "exit"};
+constexpr std::array<std::string_view, 13> fileTools{"new",    "open",    "close", "save", "saveas",
+                                                     "repair", "restore", "edit",  "mru1", "mru2",
+                                                     "mru3",   "mru4",    "exit"};
 constexpr std::array<std::string_view, 3> clipboardTools{"cut", "copy", "paste"};
 constexpr std::array<std::string_view, 5> listTools{"find", "sort", "advanced", "merge", "delete"};
 constexpr std::array<std::string_view, 10> quizTools{"General",     "Adjective", "Noun", "Numeral",

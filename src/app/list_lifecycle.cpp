@@ -1,5 +1,6 @@
 #include "app/list_lifecycle.h"
 
+#include "app/backup_picker.h"
 #include "app/backup_plan.h"
 #include "app/busy_cursor.h"
 #include "app/failure_message.h"
@@ -25,6 +26,8 @@ const QString createTitle = QStringLiteral("Create a Vocabulary List");
 const QString loadTitle = QStringLiteral("Load a Vocabulary List");
 const QString repairTitle = QStringLiteral("Repair a Vocabulary List");
 const QString saveAsTitle = QStringLiteral("Save Vocabulary List As...");
+const QString restoreTitle = QStringLiteral("Restore Backup");
+const QString restoreAsTitle = QStringLiteral("Save the Backup As...");
 constexpr int invalidFileHelp = 250;
 
 std::filesystem::path toPath(const QString& path) {
@@ -55,6 +58,10 @@ QString ListLifecycle::chooseListFile(const QString& title) {
 
 QString ListLifecycle::acceptChosenFile(const QString& title, const QString& path) {
     const bool saving = title.startsWith('C') || title.startsWith('S');
+    if (saving && !nameFits(title, path)) {
+        fileName_.clear();
+        return {};
+    }
     if (saving && QFileInfo::exists(path) && !confirmOverwrite(path)) {
         fileName_.clear();
         return {};
@@ -63,11 +70,20 @@ QString ListLifecycle::acceptChosenFile(const QString& title, const QString& pat
         fileName_.clear();
         return {};
     }
-    if (title != saveAsTitle && !verifyList(title, path)) {
+    if (!title.startsWith('S') && !verifyList(title, path)) {
         fileName_.clear();
         return {};
     }
     return path;
+}
+
+bool ListLifecycle::nameFits(const QString& title, const QString& path) {
+    const auto problem = store::nameProblem(toPath(path));
+    if (problem) {
+        reportFailure(title,
+                      path + " cannot hold a list: " + QString::fromStdString(*problem) + ".");
+    }
+    return !problem;
 }
 
 bool ListLifecycle::confirmOverwrite(const QString&) {
@@ -167,7 +183,7 @@ void ListLifecycle::setOpenCommands() {
     }
     for (const char* name :
          {"save", "close", "General", "Adjective", "Noun", "Numeral", "feed", "edit", "Preposition",
-          "Pronoun", "Verb", "Review", "merge", "saveas"}) {
+          "Pronoun", "Verb", "Review", "merge", "saveas", "restore"}) {
         commands.setEnabled(name, true);
     }
 }
@@ -295,11 +311,6 @@ bool ListLifecycle::saveAs() {
     if (target.isEmpty()) {
         return false;
     }
-    if (const auto problem = store::nameProblem(toPath(target))) {
-        reportFailure(saveAsTitle,
-                      target + " cannot hold a list: " + QString::fromStdString(*problem) + ".");
-        return false;
-    }
     std::error_code ignored;
     if (std::filesystem::equivalent(toPath(target), session.list().path(), ignored)) {
         return save();
@@ -324,6 +335,53 @@ bool ListLifecycle::saveAs() {
     window_.closeListWindows();
     session.close();
     return listOpened(target, false);
+}
+
+void ListLifecycle::restoreBackup() {
+    ListSession& session = window_.session();
+    const QString name = session.name();
+    std::vector<store::Backup> backups;
+    {
+        const BusyCursor busy;
+        backups =
+            store::listBackups(backupPlan(window_.services().settings), session.list().path());
+    }
+    if (backups.empty()) {
+        window_.notices().show(Notice{restoreTitle,
+                                      name + " has no backups yet: one is kept before the first "
+                                             "save of every session.",
+                                      NoticeIcon::Information, "nobackup", 0});
+        return;
+    }
+    const std::optional<store::Backup> backup =
+        BackupPicker::choose(name, std::move(backups), &window_);
+    if (!backup) {
+        return;
+    }
+    const QString target = chooseListFile(restoreAsTitle);
+    if (target.isEmpty()) {
+        return;
+    }
+    std::error_code ignored;
+    if (std::filesystem::equivalent(toPath(target), session.list().path(), ignored)) {
+        reportFailure(restoreTitle,
+                      target + " is the open list. Choose a new name for the restored list.");
+        return;
+    }
+    try {
+        const BusyCursor busy;
+        store::compactList(backup->file, toPath(target));
+    } catch (const std::exception& error) {
+        app::reportFailure(window_.services().questions, &window_, restoreTitle,
+                           "The backup of " + name + " taken " +
+                               QString::fromStdString(backup->takenAt) +
+                               " could not be restored as " + target + ".",
+                           error);
+        return;
+    }
+    if (window_.closeList()) {
+        listOpened(target, false);
+    }
 }
 
 void ListLifecycle::repair() {

@@ -34,6 +34,9 @@ class ListLifecycle {
     // Writes the open list with its pending changes into another file, which becomes the open
     // list. True when it did.
     bool saveAs();
+    // Saves a backup of the open list, chosen from a list of them, as a new list that then
+    // becomes the open list.
+    void restoreBackup();
     void repair();
     void merge();
     void openRecentFile(int index);
@@ -48,6 +51,8 @@ class ListLifecycle {
     // What follows the dialog: the overwrite question when saving, the build when creating, the
     // check of every file but a save-as target. Returns the path, or empty text when refused.
     QString acceptChosenFile(const QString& title, const QString& path);
+    // Whether the name leaves room for the journal beside a list; says why not.
+    bool nameFits(const QString& title, const QString& path);
     bool confirmOverwrite(const QString& path);
     bool buildList(const QString& path);
     // Whether the file is a list that is free to use; shows the refusal notice otherwise.
@@ -62,6 +67,7 @@ class ListLifecycle {
     void reportBackupProblem();
     // After a save failed on closing; true when the list may close.
     bool rescueChanges(const std::exception& error);
+
     void setOpenCommands();
     // Turns off every command that would change the list.
     void setReadOnlyCommands();

@@ -105,6 +105,7 @@ void MainWindow::setupBranches() {
         {"new", [&files] { files.newList(); }},
         {"open", [&files] { files.openList(); }},
         {"repair", [&files] { files.repair(); }},
+        {"restore", [&files] { files.restoreBackup(); }},
         {"save", [&files] { files.save(); }},
         {"saveas", [&files] { files.saveAs(); }},
         {"close", [this] { closeList(); }},

@@ -13,13 +13,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,6 +31,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace lexibor::app {
 namespace {
@@ -475,6 +480,49 @@ TEST_F(MainWindowTest, AListThatCannotBeWrittenOpensReadOnlyWithOnlySaveAsToKeep
         << "the first save of a session keeps the list as it was";
     ASSERT_TRUE(window_.closeList());
     EXPECT_EQ(wordCount(q(env_.dir / "Free.mdb")), 2);
+}
+
+TEST_F(MainWindowTest, RestoreBackupSavesTheChosenBackupAsANewListAndOpensIt) {
+    const QString path = makeList("Daily.mdb", {"кот"});
+    const QString restored = q(env_.dir / "Restored.mdb");
+    open(path);
+    window_.runCommand("restore");
+    ASSERT_TRUE(shownNotice());
+    EXPECT_EQ(shownNotice()->message,
+              "Daily has no backups yet: one is kept before the first save of every session.");
+
+    changeList("пёс");
+    window_.runCommand("save"); // keeps the list as it was, with one word
+    changeList("ёж");
+    std::shared_ptr<QStringList> listed;
+    const auto pickFirstBackup = [&listed] {
+        listed = std::make_shared<QStringList>();
+        QTimer::singleShot(0, [listed] {
+            QWidget* picker = QApplication::activeModalWidget();
+            ASSERT_TRUE(picker && picker->objectName() == "frmBackups");
+            auto* backups = picker->findChild<QTreeWidget*>("lstBackups");
+            for (int i = 0; i < backups->topLevelItemCount(); ++i) {
+                *listed << backups->topLevelItem(i)->text(1);
+            }
+            picker->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+    };
+    pickFirstBackup();
+    env_.files.picks.push_back(path);
+    env_.questions.expect("that filename is already being used", QMessageBox::Yes);
+    env_.questions.expect("is the open list. Choose a new name");
+    window_.runCommand("restore");
+    EXPECT_EQ(*listed, QStringList{"1 word"});
+    EXPECT_TRUE(window_.session().isChanged());
+
+    pickFirstBackup();
+    env_.files.picks.push_back(restored);
+    env_.questions.expect("Do you want to save the changes made to Daily?", QMessageBox::No);
+    window_.runCommand("restore");
+    EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder - Restored");
+    ASSERT_TRUE(window_.closeList());
+    EXPECT_EQ(wordCount(restored), 1);
+    EXPECT_EQ(wordCount(path), 2);
 }
 
 TEST_F(MainWindowTest, ShutDownAsksAboutUnsavedChanges) {
