@@ -13,7 +13,8 @@ void describeApplication() {
                                             .arg(LEXIBOR_VERSION_MAJOR)
                                             .arg(LEXIBOR_VERSION_MINOR)
                                             .arg(LEXIBOR_VERSION_PATCH));
-    QApplication::setApplicationDisplayName("Lexibor's Vocabulary Builder");
+    // No display name: the window system would append it to every title, and the titles already
+    // carry the program's name where they should.
     // The installed launcher's name, by which the desktop ties the windows to their entry.
     QApplication::setDesktopFileName("org.lexibor.lexibor");
     QApplication::setWindowIcon(help::programIcon());

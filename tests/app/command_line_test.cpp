@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,6 +41,12 @@ TEST(CommandLine, AFileIsTheListToOpenMadeAbsolute) {
     EXPECT_EQ(relative.request.listPath, QDir::current().absoluteFilePath("lists/Verbs.mdb"));
     EXPECT_EQ(run({"/tmp/Ёлка.mdb"}).request.listPath, "/tmp/Ёлка.mdb");
     EXPECT_THAT(relative.out + relative.err, IsEmpty());
+}
+
+// Qt appends a display name, once set, to every window title that does not already end with it.
+TEST(CommandLine, TheProgramSetsNoDisplayNameToAppendToItsTitles) {
+    describeApplication();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 }
 
 TEST(CommandLine, HelpAndVersionPrintAndEnd) {
