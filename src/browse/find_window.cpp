@@ -75,7 +75,6 @@ void FindWindow::setupControls() {
 
     connect(findButton_, &QPushButton::clicked, this, &FindWindow::find);
     connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
-    connect(this, &QDialog::rejected, this, &QWidget::close);
     connect(text1_, &QLineEdit::textChanged, this, [this] { continues_ = false; });
     text1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(text1_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
@@ -190,6 +189,11 @@ void FindWindow::setActive(bool active) {
     if (ListEditor* editor = ListEditor::of(frame_)) {
         editor->updateListTools();
     }
+}
+
+// Esc closes the window as Cancel and the title bar do, so that every way out runs closeEvent.
+void FindWindow::reject() {
+    close();
 }
 
 void FindWindow::closeEvent(QCloseEvent* event) {

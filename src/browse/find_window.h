@@ -41,6 +41,7 @@ class FindWindow : public QDialog {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
   private:
     explicit FindWindow(app::Frame& frame);

@@ -3,8 +3,11 @@
 
 #include <QClipboard>
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
 
 namespace lexibor::browse {
 namespace {
@@ -176,6 +179,30 @@ TEST_F(FindWindowTest, WhileActiveItTakesTheClipboardCommandsAndOffersKeysToTheC
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !find.isActive(); }));
     EXPECT_TRUE(enabled("delete"));
+}
+
+// Esc, Cancel and the title bar's close all leave the list tools as they were before.
+TEST_F(FindWindowTest, EveryWayOfClosingGivesTheListToolsBack) {
+    const std::vector<std::pair<const char*, std::function<void(FindWindow&)>>> ways{
+        {"Esc", [](FindWindow& find) { QTest::keyClick(&find.searchBox(), Qt::Key_Escape); }},
+        {"Cancel",
+         [](FindWindow& find) {
+             QTest::mouseClick(find.findChild<QPushButton*>("CmdCancel"), Qt::LeftButton);
+         }},
+        {"title bar", [](FindWindow& find) { find.close(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        QPointer<FindWindow> find = &openFind();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find->isActive(); })) << way;
+        close(*find);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(find.isNull()) << way;
+        window_.activateWindow();
+        QApplication::processEvents();
+        for (const char* tool : {"find", "sort", "delete", "advanced"}) {
+            EXPECT_TRUE(enabled(tool)) << way << " " << tool;
+        }
+    }
 }
 
 } // namespace
