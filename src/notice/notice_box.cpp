@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
@@ -74,10 +75,12 @@ NoticeBox::NoticeBox(const Notice& notice, app::SettingsStore& settings, app::So
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(notice_.title);
     setProperty("helpContext", notice_.helpContext);
-    move(312, 123);
     resize(312, 123);
     setupControls();
     layOut();
+    placeClearOfToolWindows();
+    // The box never takes the focus, so Esc is caught on its way to the focused window.
+    qApp->installEventFilter(this);
     playSound();
     timer_->setObjectName("Timer1");
     timer_->setInterval(1000);
@@ -133,8 +136,40 @@ void NoticeBox::layOut() {
         icon_->setGeometry(twips(iconLeft), twips(iconTop), side, side);
     }
     dontShowAgain_->setVisible(hasKey);
-    dontShowAgain_->setGeometry(left, innerHeight - twips(270), labelWidth + twips(600),
-                                twips(checkBoxHeight));
+    const int checkBoxWidth = std::max(labelWidth + twips(600), dontShowAgain_->sizeHint().width());
+    dontShowAgain_->setGeometry(
+        left, innerHeight - twips(270), checkBoxWidth,
+        std::max(twips(checkBoxHeight), dontShowAgain_->sizeHint().height()));
+    if (hasKey && dontShowAgain_->geometry().right() + twips(labelLeftWithoutIcon) > width()) {
+        setFixedWidth(dontShowAgain_->geometry().right() + twips(labelLeftWithoutIcon));
+    }
+}
+
+// The box's place, moved below (or, without room there, above) any tool window it would cover,
+// such as the Find window whose search box the learner is reading.
+void NoticeBox::placeClearOfToolWindows() {
+    move(312, 123);
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == this || !window->isVisible() || window->windowType() != Qt::Tool ||
+            !window->frameGeometry().intersects(frameGeometry())) {
+            continue;
+        }
+        const QRect covered = window->frameGeometry();
+        const int below = covered.bottom() + 1;
+        move(x(), below + frameGeometry().height() <= screen.bottom()
+                      ? below
+                      : std::max(screen.top(), covered.top() - frameGeometry().height()));
+    }
+}
+
+bool NoticeBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && isVisible()) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void NoticeBox::playSound() {

@@ -49,8 +49,11 @@ class NoticeBox : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Esc, wherever the focus is, closes the box and goes no further.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void placeClearOfToolWindows();
     void setupControls();
     void layOut();
     void playSound();

@@ -77,6 +77,17 @@ TEST_F(NoticeBoxTest, WithoutAKeyThereIsNoCheckBoxAndTheNoticeAlwaysShows) {
     EXPECT_NE(show(make("T", "message", NoticeIcon::Exclamation, "")), nullptr);
 }
 
+TEST_F(NoticeBoxTest, TheCheckBoxTextIsNeverCut) {
+    for (const NoticeIcon icon : {NoticeIcon::None, NoticeIcon::Question}) {
+        for (const QString& message : {QString("Ok."), QString("Sorry, кот was not found.")}) {
+            NoticeBox* box = show(make("T", message, icon, "key"));
+            const auto* check = box->findChild<QCheckBox*>("chkSet");
+            EXPECT_GE(check->width(), check->sizeHint().width()) << message.toStdString();
+            EXPECT_LE(check->geometry().right(), box->width()) << message.toStdString();
+        }
+    }
+}
+
 TEST_F(NoticeBoxTest, ANewerNoticeReplacesTheOpenOne) {
     QPointer<NoticeBox> first = show(make("First", "one"));
     NoticeBox* second = show(make("Second", "two"));

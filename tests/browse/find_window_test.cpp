@@ -181,6 +181,22 @@ TEST_F(FindWindowTest, WhileActiveItTakesTheClipboardCommandsAndOffersKeysToTheC
     EXPECT_TRUE(enabled("delete"));
 }
 
+// The notice leaves the search box in sight, and the Esc that dismisses it leaves Find open.
+TEST_F(FindWindowTest, ANotFoundNoticeSitsClearOfTheSearchBoxAndEscClosesOnlyTheNotice) {
+    FindWindow& find = openFind();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find.isActive(); }));
+    findNext("кот");
+    QPointer<notice::NoticeBox> box = window_.notices().current();
+    ASSERT_TRUE(box);
+    const QRect searchBox(find.searchBox().mapToGlobal(QPoint(0, 0)), find.searchBox().size());
+    EXPECT_FALSE(box->frameGeometry().intersects(searchBox));
+
+    QTest::keyClick(&find.searchBox(), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(box.isNull());
+    EXPECT_EQ(FindWindow::of(window_), &find);
+}
+
 // Esc, Cancel and the title bar's close all leave the list tools as they were before.
 TEST_F(FindWindowTest, EveryWayOfClosingGivesTheListToolsBack) {
     const std::vector<std::pair<const char*, std::function<void(FindWindow&)>>> ways{
