@@ -19,9 +19,10 @@ void reportFailure(Questions& questions, QWidget* parent, const QString& title, 
 void reportListFailure(Frame& frame, QWidget* parent, const QString& title, const QString& what,
                        const QString& reason) {
     ListSession& session = frame.session();
+    const bool hadChanges = session.isChanged();
     const bool undone = session.changesUndone();
     QString text = what;
-    if (undone) {
+    if (undone && hadChanges) {
         text += "\n\nThe changes made since " + session.name() +
                 " was last saved were lost with it: the list holds what was saved last.";
     }

@@ -422,7 +422,9 @@ void ListLifecycle::merge() {
                                 session.list().merge(takeCheck(path), progress);
                             });
     } catch (const std::exception& error) {
-        reportFailure(title, path + " could not be merged: " + errorText(error));
+        app::reportListFailure(window_, &window_, title,
+                               path + " could not be merged into " + session.name() + ".",
+                               errorText(error));
         return;
     }
     window_.showListEditor();
