@@ -26,8 +26,9 @@ bool asksMultipleChoice(const QString& quizType, const QuizOptions& options) {
 }
 
 void reportFailure(app::Frame& frame, const QString& title, const std::exception& error) {
-    app::reportFailure(frame.services().questions, &frame.widget(), title,
-                       "The quiz on " + frame.session().name() + " could not be set up.", error);
+    app::reportListFailure(frame, &frame.widget(), title,
+                           "The quiz on " + frame.session().name() + " could not be set up.",
+                           QString::fromUtf8(error.what()));
 }
 
 // Builds the question set with `build` and runs the quiz window; a quiz without questions does

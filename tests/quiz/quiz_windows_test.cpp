@@ -415,6 +415,17 @@ TEST_F(QuizCommandTest, AQuizOrAResetTheListRefusesNamesTheListAndKeepsTheHistor
     env_.questions.expect("The results of quiz could not be cleared.");
     click(results, "cmdDone1");
     EXPECT_THAT(gridRows(results, "dbgTest"), ElementsAre("Noun|1|75"));
+
+    // A change the list refuses to save stops the quiz before it starts, and stays pending.
+    database().execute(
+        "CREATE TABLE Topic (Id INTEGER PRIMARY KEY);"
+        "CREATE TABLE Note (Topic INTEGER REFERENCES Topic DEFERRABLE INITIALLY DEFERRED);"
+        "INSERT INTO Note VALUES (7)");
+    window_.session().markChanged();
+    env_.questions.expect("The quiz on quiz could not be set up.");
+    window_.runCommand("Noun");
+    EXPECT_TRUE(window_.session().isChanged());
+    EXPECT_TRUE(database().inTransaction());
 }
 
 TEST_F(QuizCommandTest, ResetIsDisabledWithoutResultsEvenWithMissesListed) {
