@@ -1,6 +1,8 @@
 #include "app/platform_services.h"
 
 #include "app/busy_cursor.h"
+#include "app/canberra_context.h"
+#include "app/speech_player.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -8,8 +10,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
-
-#include <canberra.h>
 
 #include <array>
 #include <random>
@@ -66,28 +66,15 @@ class DialogFileChooser : public FileChooser {
 // Plays through the desktop's sound theme; a machine without sound simply stays silent.
 class CanberraSounds : public Sounds {
   public:
-    CanberraSounds() {
-        if (ca_context_create(&context_) != CA_SUCCESS) {
-            context_ = nullptr;
-        }
-    }
-    CanberraSounds(const CanberraSounds&) = delete;
-    CanberraSounds& operator=(const CanberraSounds&) = delete;
-    ~CanberraSounds() override {
-        if (context_) {
-            ca_context_destroy(context_);
-        }
-    }
-
     void play(std::string_view eventName) override {
-        if (context_) {
-            ca_context_play(context_, 0, CA_PROP_EVENT_ID, freedesktopSoundName(eventName),
+        if (context_.get()) {
+            ca_context_play(context_.get(), 0, CA_PROP_EVENT_ID, freedesktopSoundName(eventName),
                             nullptr);
         }
     }
 
   private:
-    ca_context* context_ = nullptr;
+    CanberraContext context_;
 };
 
 class SleepingPauses : public Pauses {
@@ -140,6 +127,7 @@ struct PlatformServices::Parts {
     DialogFileChooser files;
     SettingsStore settings;
     CanberraSounds sounds;
+    SpeechPlayer speech;
     SleepingPauses pauses;
     ClockSeededRandom random;
     QtDesktop desktop;
@@ -149,7 +137,7 @@ PlatformServices::PlatformServices()
     : parts_(std::make_unique<Parts>()),
       services_(std::make_unique<Services>(
           Services{parts_->questions, parts_->files, parts_->settings, parts_->sounds,
-                   parts_->pauses, parts_->random, parts_->desktop})) {}
+                   parts_->speech, parts_->pauses, parts_->random, parts_->desktop})) {}
 
 PlatformServices::~PlatformServices() = default;
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The real services: message boxes, file dialogs, libcanberra sounds, real pauses, a clock-seeded
-// random source and the desktop's browser and programs.
+// The real services: message boxes, file dialogs, libcanberra sounds, espeak-ng speech played
+// through libcanberra, real pauses, a clock-seeded random source and the desktop's browser and
+// programs.
 
 #include "app/services.h"
 #include "app/settings_store.h"

@@ -53,6 +53,16 @@ class Sounds {
     virtual void play(std::string_view eventName) = 0;
 };
 
+// Russian speech, synthesised away from the window and played without waiting for it.
+class Speech {
+  public:
+    virtual ~Speech() = default;
+    // Empty when speech works; otherwise why not, naming what to install.
+    virtual QString unavailableReason() const = 0;
+    // Starts speaking the Russian text and returns at once; a new text cuts the last one short.
+    virtual void speak(const QString& text) = 0;
+};
+
 // The fixed pauses of the quizzes.
 class Pauses {
   public:
@@ -83,6 +93,7 @@ struct Services {
     FileChooser& files;
     SettingsStore& settings;
     Sounds& sounds;
+    Speech& speech;
     Pauses& pauses;
     RandomSource& random;
     Desktop& desktop;

@@ -5,6 +5,7 @@
 #include "app/failure_message.h"
 #include "app/frame.h"
 #include "app/list_session.h"
+#include "app/russian_box.h"
 #include "app/services.h"
 #include "browse/find_window.h"
 #include "browse/word_class_picker.h"
@@ -263,7 +264,10 @@ void ListEditor::reportRefusal(const QString& reason) {
                            reason);
 }
 
-void ListEditor::watchCellEditor(QLineEdit* editor) {
+void ListEditor::watchCellEditor(QLineEdit* editor, int column) {
+    if (column == static_cast<int>(store::EditorColumn::Russian)) {
+        app::RussianBox::adopt(editor, frame_.services().settings);
+    }
     editor->installEventFilter(this);
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this,

@@ -68,7 +68,7 @@ class ListEditor : public QWidget {
     void openPicker(const QModelIndex& cell, const QString& typed);
     void writePickedClass(const QString& wordType);
     void reportRefusal(const QString& reason);
-    void watchCellEditor(QLineEdit* editor);
+    void watchCellEditor(QLineEdit* editor, int column);
     void popUpEditMenu(QWidget* source, const QPoint& position);
 
     app::Frame& frame_;

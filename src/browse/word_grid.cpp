@@ -60,7 +60,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     editor->setMaxLength(store::maxLength(static_cast<store::EditorColumn>(index.column())));
-    emit editorCreated(editor);
+    emit editorCreated(editor, index.column());
     return editor;
 }
 

@@ -23,8 +23,8 @@ class WordGrid : public QTableView {
     // The learner began to edit a word-class cell; `typed` holds the key that began it, if any.
     void classEditRequested(const QModelIndex& index, const QString& typed);
     void scrolled();
-    // A box for editing a cell was made.
-    void cellEditorCreated(QLineEdit* editor);
+    // A box for editing a cell of the column was made.
+    void cellEditorCreated(QLineEdit* editor, int column);
 
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -42,7 +42,7 @@ class CellDelegate : public QStyledItemDelegate {
                           const QModelIndex& index) const override;
 
   signals:
-    void editorCreated(QLineEdit* editor) const;
+    void editorCreated(QLineEdit* editor, int column) const;
 };
 
 } // namespace lexibor::browse

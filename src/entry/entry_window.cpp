@@ -5,6 +5,7 @@
 #include "app/failure_message.h"
 #include "app/frame.h"
 #include "app/list_session.h"
+#include "app/russian_box.h"
 #include "app/services.h"
 #include "entry/entry_windows.h"
 #include "store/list_file.h"
@@ -164,6 +165,7 @@ QLineEdit* EntryWindow::addTextBox(const QString& name, std::size_t column) {
 
 void EntryWindow::adoptTextBox(QLineEdit* box, std::size_t column) {
     box->setMaxLength(columnLength(kind_.layout, column));
+    app::RussianBox::adopt(box, frame_.services().settings);
     box->installEventFilter(this);
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {

@@ -45,7 +45,8 @@ constexpr std::array<CaseRow, 6> caseRows{{
 
 // The gender a new noun gets from its last letter.
 std::int64_t guessedGender(const std::string& russian) {
-    const std::string_view last = text::lastLetter(russian);
+    const std::string word = text::withoutStressMarks(russian);
+    const std::string_view last = text::lastLetter(word);
     if (text::isOneOf(last, "аяь")) {
         return static_cast<std::int64_t>(morph::NounGender::Feminine);
     }

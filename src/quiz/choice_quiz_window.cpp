@@ -28,7 +28,7 @@ const QColor ChoiceQuizWindow::rightChoiceColour{0, 0, 255};
 ChoiceQuizWindow::ChoiceQuizWindow(app::Services& services, store::Database& database,
                                    const QString& quizType, const QuizOptions& options,
                                    QWidget* parent)
-    : QuizDialog(services, database, choicePause, parent),
+    : QuizDialog(services, database, choicePause, options.isOn("SpeakAns"), parent),
       quiz_(
           database, [&random = services.random] { return random.next(); },
           AnswerKeeping::system(desiredRetention(options)), quizType.toStdString()) {
@@ -99,7 +99,9 @@ void ChoiceQuizWindow::startOrNext() {
 }
 
 void ChoiceQuizWindow::judge(std::optional<std::size_t> chosen) {
-    switch (quiz_.judge(chosen)) {
+    const ChoiceOutcome outcome = quiz_.judge(chosen);
+    judged(quiz_.question().text, rightChoice());
+    switch (outcome) {
     case ChoiceOutcome::Right:
         showMark(true);
         break;
@@ -116,9 +118,16 @@ void ChoiceQuizWindow::judge(std::optional<std::size_t> chosen) {
 
 void ChoiceQuizWindow::passQuestion() {
     quiz_.pass();
+    judged(quiz_.question().text, rightChoice());
     showRightChoice();
     pauseShowingTheAnswer();
     moveOn();
+}
+
+std::string_view ChoiceQuizWindow::rightChoice() const {
+    const Choices& choices = quiz_.question().choices;
+    return choices.right < choices.texts.size() ? std::string_view(choices.texts[choices.right])
+                                                : std::string_view();
 }
 
 void ChoiceQuizWindow::showRightChoice() {

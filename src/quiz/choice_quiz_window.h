@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 class QButtonGroup;
 class QLabel;
@@ -41,6 +42,7 @@ class ChoiceQuizWindow : public QuizDialog {
     void quitRunningQuiz() override { quiz_.quit(); }
     void judge(std::optional<std::size_t> chosen);
     void showRightChoice();
+    std::string_view rightChoice() const;
     void moveOn();
     void showQuestion();
     void clearChoices();

@@ -200,6 +200,13 @@ void OptionsWindow::setupGeneralPage(QBoxLayout* page) {
                     addNumber("Retention", kLowestRetentionPercent, kHighestRetentionPercent));
     numbers->addRow("New words per day:", addNumber("NewPerDay", 0, kMostNewWordsPerDay));
     page->addWidget(review);
+    auto* russian = new QGroupBox("Hearing and Typing Russian");
+    auto* russianChecks = new QVBoxLayout(russian);
+    addCheck(russianChecks, "SpeakAns", "Speak answers")
+        ->setToolTip("Say the Russian of each question once it is judged");
+    addCheck(russianChecks, "LatinKeys", "Type Russian with Latin keys")
+        ->setToolTip("Latin keys type Russian letters in Russian boxes (zh gives ж)");
+    page->addWidget(russian);
 }
 
 QSpinBox* OptionsWindow::addNumber(std::string_view key, std::int64_t lowest,

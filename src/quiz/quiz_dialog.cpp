@@ -3,6 +3,7 @@
 #include "app/busy_cursor.h"
 #include "app/failure_message.h"
 #include "app/services.h"
+#include "quiz/spoken_russian.h"
 #include "store/sqlite.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 // The marks live in a static library, whose resources must be registered by hand.
 static void registerMarkResources() {
@@ -31,12 +33,13 @@ QFont quizFont(int pointSize) {
 }
 
 QuizDialog::QuizDialog(app::Services& services, const store::Database& list,
-                       std::chrono::milliseconds pause, QWidget* parent)
-    : QDialog(parent), services_(services), pause_(pause),
+                       std::chrono::milliseconds pause, bool speaksAnswers, QWidget* parent)
+    : QDialog(parent), services_(services), pause_(pause), speaksAnswers_(speaksAnswers),
       listName_(QString::fromStdString(list.path().stem().string())) {
     registerMarkResources();
     setModal(true);
     setupButtons();
+    setupSpeakButton();
     setupMarks();
 }
 
@@ -55,6 +58,33 @@ void QuizDialog::setupButtons() {
     connect(buttons_[0], &QPushButton::clicked, this, &QuizDialog::pressStartOrNext);
     connect(buttons_[1], &QPushButton::clicked, this, &QuizDialog::pressPass);
     connect(buttons_[2], &QPushButton::clicked, this, &QuizDialog::reject);
+}
+
+// Off until a question is judged; off for good, saying what to install, without a voice.
+void QuizDialog::setupSpeakButton() {
+    speak_ = new QPushButton("Spea&k", this);
+    speak_->setObjectName("cmdSpeak");
+    speak_->setAutoDefault(false);
+    speak_->setEnabled(false);
+    const QString unavailable = services_.speech.unavailableReason();
+    speak_->setToolTip(unavailable.isEmpty() ? "Say the Russian of the last question (F5)"
+                                             : unavailable);
+    connect(speak_, &QPushButton::clicked, this, &QuizDialog::speakJudged);
+    new QShortcut(QKeySequence(Qt::Key_F5), this, this, &QuizDialog::speakJudged);
+}
+
+void QuizDialog::judged(std::string_view question, std::string_view answer) {
+    judgedRussian_ = QString::fromStdString(spokenRussian(question, answer));
+    speak_->setEnabled(!judgedRussian_.isEmpty() && services_.speech.unavailableReason().isEmpty());
+    if (speaksAnswers_) {
+        speakJudged();
+    }
+}
+
+void QuizDialog::speakJudged() {
+    if (speak_->isEnabled()) {
+        services_.speech.speak(judgedRussian_);
+    }
 }
 
 void QuizDialog::setupMarks() {
@@ -79,6 +109,7 @@ QLayout* QuizDialog::buttonRow() {
     for (QPushButton* button : buttons_) {
         row->addWidget(button);
     }
+    row->addWidget(speak_);
     return row;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // What both quiz windows share: the buttons Start (then Next), Pass and Quit, the marks for a
-// right and a wrong answer, the pause after each judged answer with the window kept painted, and
-// the question before a running quiz is quit by any way of closing the window.
+// right and a wrong answer, the pause after each judged answer with the window kept painted, the
+// question before a running quiz is quit by any way of closing the window, and the Russian of the
+// last judged question, spoken by the button Speak (F5) and, with "Speak answers", at judging.
 
 #include <QDialog>
 #include <QFont>
@@ -11,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <string_view>
 
 class QLabel;
 class QLayout;
@@ -41,16 +43,21 @@ class QuizDialog : public QDialog {
     void reject() override;
 
   protected:
-    // `list` is the list the quiz records its answers in.
+    // `list` is the list the quiz records its answers in; `speaksAnswers` says the Russian of
+    // each question once it is judged.
     QuizDialog(app::Services& services, const store::Database& list,
-               std::chrono::milliseconds pause, QWidget* parent);
+               std::chrono::milliseconds pause, bool speaksAnswers, QWidget* parent);
 
     app::Services& services() { return services_; }
-    // The buttons cmdPass0 (Start / Next), cmdPass1 (Pass) and cmdPass2 (Quit), in a row.
+    // The buttons cmdPass0 (Start / Next), cmdPass1 (Pass), cmdPass2 (Quit) and cmdSpeak, in a
+    // row.
     QLayout* buttonRow();
     // The two marks imgRes0 (right) and imgRes1 (wrong), one above the other in one place.
     QWidget* marks();
 
+    // A question was judged (or passed): its Russian is what Speak says from now on, and is said
+    // at once with "Speak answers".
+    void judged(std::string_view question, std::string_view answer);
     void showMark(bool right);
     void hideMarks();
     // Shows everything changed so far, then waits the quiz's pause.
@@ -70,12 +77,17 @@ class QuizDialog : public QDialog {
 
   private:
     void setupButtons();
+    void setupSpeakButton();
     void setupMarks();
     void pressPass();
+    void speakJudged();
 
     app::Services& services_;
     std::chrono::milliseconds pause_;
+    bool speaksAnswers_;
     std::array<QPushButton*, 3> buttons_{};
+    QPushButton* speak_ = nullptr;
+    QString judgedRussian_;
     std::array<QLabel*, 2> marks_{};
     QWidget* markPlace_ = nullptr;
     QString listName_;

@@ -65,6 +65,9 @@ constexpr std::array keys{
     // The review of due words.
     OptionKey{"Retention", Number, "90"},
     OptionKey{"NewPerDay", Number, "20"},
+    // Hearing and typing Russian, off until the learner asks for them.
+    OptionKey{"SpeakAns", Check, "0"},
+    OptionKey{"LatinKeys", Check, "0"},
 };
 
 const OptionKey& requireKey(std::string_view name) {

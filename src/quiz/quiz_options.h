@@ -32,9 +32,10 @@ struct OptionKey {
 };
 
 // Every key in the order the options window loads and stores them: the seven pairs, the 36 check
-// boxes in the order of their control indexes, then Nmin, Nques and Nmax, then the review's
-// Retention and NewPerDay. A key's control index
-// is its position among the keys of its kind (twice that for a pair, whose second button follows).
+// boxes of the quizzes in the order of their control indexes, then Nmin, Nques and Nmax, then the
+// review's Retention and NewPerDay, then the check boxes SpeakAns ("Speak answers") and LatinKeys
+// ("Type Russian with Latin keys"). A key's control index is its position among the keys of its
+// kind (twice that for a pair, whose second button follows).
 std::span<const OptionKey> optionKeys();
 
 // The key of that exact name, or nullptr.

@@ -2,8 +2,10 @@
 
 #include "quiz/review_options.h"
 
+#include "app/russian_box.h"
 #include "app/services.h"
 #include "help/manual.h"
+#include "quiz/spoken_russian.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -44,7 +46,7 @@ QString typedQuizCaption(const QString& quizType) {
 TypedQuizWindow::TypedQuizWindow(app::Services& services, store::Database& database,
                                  const QString& quizType, const QuizOptions& options,
                                  QWidget* parent)
-    : QuizDialog(services, database, typedPause, parent),
+    : QuizDialog(services, database, typedPause, options.isOn("SpeakAns"), parent),
       quiz_(
           database, quizType.toStdString(), options,
           [&random = services.random] { return random.next(); },
@@ -75,6 +77,7 @@ void TypedQuizWindow::setupControls() {
     answer_->setMaxLength(longestAnswer);
     // The box has no context menu: a right-button press does nothing in it.
     answer_->installEventFilter(this);
+    app::RussianBox::adopt(answer_, services().settings);
     connect(answer_, &QLineEdit::returnPressed, this, &TypedQuizWindow::pressStartOrNext);
 
     auto* layout = new QGridLayout(this);
@@ -102,6 +105,7 @@ void TypedQuizWindow::startOrNext() {
         return;
     }
     const bool right = quiz_.judge(answer_->text().toStdString());
+    judged(quiz_.question().text, quiz_.question().expected);
     showMark(right);
     if (!right) {
         answer_->setText(QString::fromStdString(quiz_.question().expected));
@@ -112,6 +116,7 @@ void TypedQuizWindow::startOrNext() {
 
 void TypedQuizWindow::passQuestion() {
     quiz_.pass();
+    judged(quiz_.question().text, quiz_.question().expected);
     answer_->setText(QString::fromStdString(quiz_.question().expected));
     pauseShowingTheAnswer();
     moveOn();
@@ -126,6 +131,8 @@ void TypedQuizWindow::moveOn() {
 void TypedQuizWindow::showQuestion() {
     question_->setText(QString::fromStdString(quiz_.question().text));
     asked_->setText(QString::fromStdString(quiz_.question().label));
+    // Latin keys type Russian only where the answer is Russian.
+    app::RussianBox::setRussian(answer_, isRussian(quiz_.question().expected));
     score_->setText(QString::fromStdString(quiz_.score().text()));
     answer_->setFocus();
 }

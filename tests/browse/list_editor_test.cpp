@@ -1,3 +1,4 @@
+#include "app/russian_box.h"
 #include "browse/find_window.h"
 #include "browse/word_class_picker.h"
 #include "browse_fixture.h"
@@ -295,6 +296,26 @@ TEST_F(ListEditorTest, PasteIntoTheGridReplacesTheCurrentCellsText) {
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text(), "tomcat");
     QTest::keyClick(box, Qt::Key_Escape);
+}
+
+// A Russian cell types Latin keys as Russian while the option is on; an English cell never does.
+TEST_F(ListEditorTest, TheRussianColumnTypesLatinKeysAsRussian) {
+    openList({{"стол", "table", "Noun"}});
+    app::setTypesRussianWithLatinKeys(env_.settings, true);
+    for (const auto& [column, typed] : {std::pair{0, "voda"}, std::pair{1, "water"}}) {
+        const QModelIndex index = model().index(0, column);
+        grid().setCurrentIndex(index);
+        grid().edit(index);
+        QLineEdit* box = cellBox();
+        ASSERT_TRUE(box);
+        box->clear();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, '\'', Qt::ControlModifier); // a stress mark on the last vowel
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(cell(0, 0), "вода\u0301");
+    EXPECT_EQ(cell(0, 1), "water");
 }
 
 TEST_F(ListEditorTest, ClosingTheListTakesTheCellBeingTyped) {

@@ -1,3 +1,4 @@
+#include "app/russian_box.h"
 #include "browse/list_editor.h"
 #include "entry/entry_fixture.h"
 #include "entry/entry_window.h"
@@ -145,6 +146,35 @@ TEST_F(EntryWindowTest, BoxesRefreshTheClipboardCommandsAndPopUpTheEditMenu) {
     QMenu* edit = window_.commands().editMenu();
     EXPECT_TRUE(edit->isVisible());
     edit->hide();
+}
+
+// Every form box is a Russian box: Ctrl+' marks the stress, and Latin keys type Russian while the
+// option is on. The stored form keeps its mark.
+TEST_F(EntryWindowTest, FormBoxesTakeStressMarksAndLatinKeys) {
+    const std::int64_t id = addWord("книга", "book", "Noun");
+    QWidget* window = open(id, "Noun");
+    QLineEdit* genitive = box(window, "txtNoun2");
+    genitive->setFocus();
+    genitive->insert("кни");
+    QTest::keyClick(genitive, '\'', Qt::ControlModifier);
+    genitive->insert("ги");
+    EXPECT_EQ(genitive->text(), "кни\u0301ги");
+
+    app::setTypesRussianWithLatinKeys(env_.settings, true);
+    QLineEdit* plural = box(window, "txtNoun5");
+    plural->setFocus();
+    QTest::keyClicks(plural, "knigi");
+    QTest::keyClick(plural, Qt::Key_Backspace);
+    QTest::keyClicks(plural, "Sh");
+    EXPECT_EQ(plural->text(), "книгШ");
+    leave();
+    EXPECT_EQ(text("Noun", "GenSing", id), "кни\u0301ги");
+
+    app::setTypesRussianWithLatinKeys(env_.settings, false);
+    activate(window);
+    plural->clear();
+    QTest::keyClicks(plural, "sh");
+    EXPECT_EQ(plural->text(), "sh");
 }
 
 // Keys go to the command bar's shortcuts first, except V in every window but the preposition's.

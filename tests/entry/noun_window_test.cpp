@@ -21,6 +21,7 @@ TEST_F(NounWindowTest, FirstActivationCreatesTheRecordWithTheGenderOfTheLastLett
     for (const NewNoun& noun :
          {NewNoun{"книга", 1, "optGender1"}, NewNoun{"тетрадь", 1, "optGender1"},
           NewNoun{"окно", 2, "optGender2"}, NewNoun{"музей", 0, "optGender0"},
+          NewNoun{"вода\u0301", 1, "optGender1"}, NewNoun{"окно\u0301", 2, "optGender2"},
           NewNoun{"стол", 0, "optGender0"}, NewNoun{"часы", 3, "optGender3"}}) {
         SCOPED_TRACE(noun.russian);
         const std::int64_t id = addWord(noun.russian, "meaning", "Noun");

@@ -1,5 +1,6 @@
 #include "quiz/answer_judging.h"
 #include "quiz/quiz_score.h"
+#include "quiz/spoken_russian.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -76,6 +77,14 @@ TEST(AcceptedAnswers, EveryPartOfTheResponseIsAPartOfSomeAcceptedAnswer) {
     EXPECT_FALSE(isRightAnswer("новою, новую", accepted));
     const std::vector<std::string> questionWords{"что, кого", "чего"};
     EXPECT_TRUE(isRightAnswer("кого, чего", questionWords));
+}
+
+TEST(SpokenRussian, IsTheRussianAnswerOrElseTheRussianQuestion) {
+    EXPECT_EQ(spokenRussian("book", "книга"), "книга");
+    EXPECT_EQ(spokenRussian("книга", "book"), "книга");
+    EXPECT_EQ(spokenRussian("книга", "книги"), "книги");
+    EXPECT_EQ(spokenRussian("5", "пяти"), "пяти");
+    EXPECT_EQ(spokenRussian("book", "read, study"), "");
 }
 
 TEST(AnswerParts, SplitsAtEveryCommaAndTrims) {

@@ -22,12 +22,13 @@ TEST(OptionKeys, HoldEveryKeyOnceWithTheDefaultOfItsKind) {
             EXPECT_EQ(key.defaultText, "0") << key.name;
         }
         if (key.kind == OptionKind::Check) {
-            EXPECT_EQ(key.defaultText, "1") << key.name;
+            const bool offAtFirst = key.name == "SpeakAns" || key.name == "LatinKeys";
+            EXPECT_EQ(key.defaultText, offAtFirst ? "0" : "1") << key.name;
         }
     }
-    EXPECT_EQ(names.size(), 48u);
+    EXPECT_EQ(names.size(), 50u);
     EXPECT_EQ(choices, 7);
-    EXPECT_EQ(checks, 36);
+    EXPECT_EQ(checks, 38);
     EXPECT_EQ(findOptionKey("Nmin")->defaultText, "1");
     EXPECT_EQ(findOptionKey("Nques")->defaultText, "10");
     EXPECT_EQ(findOptionKey("Nmax")->defaultText, "100");

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/russian_box.h"
 #include "app/settings_store.h"
 #include "browse/list_editor.h"
 #include "quiz/choice_quiz_window.h"
@@ -95,8 +96,8 @@ class QuizWindowTest : public ::testing::Test {
   protected:
     lexibor::testing::TestServices env_;
     WatchedPauses pauses_;
-    app::Services services_{env_.questions, env_.files,  env_.settings, env_.sounds,
-                            pauses_,        env_.random, env_.desktop};
+    app::Services services_{env_.questions, env_.files, env_.settings, env_.sounds,
+                            env_.speech,    pauses_,    env_.random,   env_.desktop};
     QuizList list_;
 };
 
@@ -205,6 +206,47 @@ TEST_F(QuizWindowTest, TheAnswerBoxHasNoContextMenu) {
     QApplication::sendEvent(answer, &fromMouse);
     QApplication::processEvents();
     EXPECT_FALSE(menuOpened);
+}
+
+// The answer box types Latin keys as Russian while the option is on, only where the answer is
+// Russian; once a question is judged, Speak (and "Speak answers" at once) says its Russian.
+TEST_F(QuizWindowTest, TheAnswerBoxTypesRussianAndSpeakSaysTheJudgedQuestion) {
+    writeQuestionSet(list_.db(), "General", {{"book", "книга", "Noun"}, {"стол", "table", "Noun"}});
+    app::setTypesRussianWithLatinKeys(env_.settings, true);
+    QuizOptions options;
+    options.set("MasTest", "0");
+    options.set("SpeakAns", "1");
+    TypedQuizWindow window(services_, list_.db(), "General", options);
+    window.show();
+    auto* answer = child<QLineEdit>(&window, "txtResp");
+    auto* speak = child<QPushButton>(&window, "cmdSpeak");
+    EXPECT_FALSE(speak->isEnabled());
+    click(&window, "cmdPass0");
+    const bool firstAsksRussian = text(&window, "lblTest0") == "book";
+    QTest::keyClicks(answer, firstAsksRussian ? "kniga" : "table");
+    EXPECT_EQ(answer->text(), firstAsksRussian ? "книга" : "table");
+    QTest::keyClick(answer, Qt::Key_Return);
+    QTest::keyClicks(answer, firstAsksRussian ? "table" : "kniga");
+    EXPECT_EQ(answer->text(), firstAsksRussian ? "table" : "книга");
+    EXPECT_THAT(env_.speech.spoken, ElementsAre(firstAsksRussian ? "книга" : "стол"));
+    EXPECT_TRUE(speak->isEnabled());
+    QTest::keyClick(&window, Qt::Key_F5);
+    EXPECT_EQ(env_.speech.spoken.size(), 2);
+    EXPECT_EQ(env_.speech.spoken.back(), env_.speech.spoken.front());
+}
+
+TEST_F(QuizWindowTest, WithoutAVoiceSpeakStaysOffAndSaysWhatToInstall) {
+    writeQuestionSet(list_.db(), "Noun", {{"книга", "книги", "Genitive Singular"}});
+    env_.speech.unavailable = "Install the package espeak-ng-data.";
+    QuizOptions options;
+    options.set("SpeakAns", "1");
+    TypedQuizWindow window(services_, list_.db(), "Noun", options);
+    window.show();
+    click(&window, "cmdPass0");
+    click(&window, "cmdPass1");
+    auto* speak = child<QPushButton>(&window, "cmdSpeak");
+    EXPECT_FALSE(speak->isEnabled());
+    EXPECT_EQ(speak->toolTip(), env_.speech.unavailable);
 }
 
 TEST_F(QuizWindowTest, NumeralQuizAsksTheNumberOfQuestionsSet) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // Services for widget tests: questions answered from a script, files picked from a queue,
-// settings in a temporary file, sounds recorded, pauses skipped, random draws fixed, and a
-// desktop that records what it was asked to open or start.
+// settings in a temporary file, sounds and speech recorded, pauses skipped, random draws fixed,
+// and a desktop that records what it was asked to open or start.
 
 #include "app/services.h"
 #include "app/settings_store.h"
@@ -96,6 +96,15 @@ class RecordedSounds : public app::Sounds {
     std::vector<std::string> played;
 };
 
+// Records what it was asked to say; `unavailable` plays a machine without a Russian voice.
+class RecordedSpeech : public app::Speech {
+  public:
+    QString unavailableReason() const override { return unavailable; }
+    void speak(const QString& text) override { spoken << text; }
+    QString unavailable;
+    QStringList spoken;
+};
+
 class SkippedPauses : public app::Pauses {
   public:
     void pause(std::chrono::milliseconds duration) override { pauses.push_back(duration); }
@@ -143,10 +152,11 @@ struct TestServices {
     QueuedFiles files;
     app::SettingsStore settings{QString::fromStdString((dir / "settings.ini").string())};
     RecordedSounds sounds;
+    RecordedSpeech speech;
     SkippedPauses pauses;
     FixedRandom random;
     RecordingDesktop desktop;
-    app::Services services{questions, files, settings, sounds, pauses, random, desktop};
+    app::Services services{questions, files, settings, sounds, speech, pauses, random, desktop};
 
     // The backups of lists go to the temporary folder too.
     TestServices() {

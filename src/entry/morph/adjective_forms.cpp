@@ -65,8 +65,10 @@ void writeShortForms(std::string_view word, AdjectiveForms& forms) {
 
 } // namespace
 
-AdjectiveForms guessAdjectiveForms(std::string_view word, AdjectiveFormType type,
+// A stress mark is no letter of the word: the rules read the word without its marks.
+AdjectiveForms guessAdjectiveForms(std::string_view markedWord, AdjectiveFormType type,
                                    AdjectiveForms forms) {
+    const std::string word = text::withoutStressMarks(markedWord);
     if (type != AdjectiveFormType::ShortOnly) {
         writeComparative(word, forms);
     }

@@ -39,6 +39,7 @@ inline constexpr std::array<Field<AdjectiveForms>, 6> adjectiveFields{{
 // Returns the forms for the dictionary form and form type; forms of a step that does not run keep
 // their text. The comparative step runs for a word of at least four letters whose two letters
 // before the ending are not one of ск, ко, ов, ве, ев; the short forms need at least two letters.
+// Stress marks in the word are left out.
 AdjectiveForms guessAdjectiveForms(std::string_view word, AdjectiveFormType type,
                                    AdjectiveForms forms);
 

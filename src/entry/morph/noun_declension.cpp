@@ -164,7 +164,9 @@ void declinePlural(std::string_view word, const NounOptions& options, PluralType
 
 } // namespace
 
-NounForms guessNounForms(std::string_view word, const NounOptions& options, NounForms forms) {
+// A stress mark is no letter of the word: the rules read the word without its marks.
+NounForms guessNounForms(std::string_view markedWord, const NounOptions& options, NounForms forms) {
+    const std::string word = text::withoutStressMarks(markedWord);
     if (options.declension == NounDeclension::Declinable) {
         return declineNoun(word, options, std::move(forms));
     }

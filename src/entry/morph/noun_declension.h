@@ -11,6 +11,7 @@
 namespace lexibor::morph {
 
 // The AutoGuess command: ordinary, indeclinable or adjectival declension by the declension option.
+// Stress marks in the word are left out.
 NounForms guessNounForms(std::string_view word, const NounOptions& options, NounForms forms);
 
 // Indeclinable nouns: every case form is the dictionary form (the plural ones unless the noun is

@@ -243,7 +243,8 @@ class VerbRun {
 
 } // namespace
 
-Reflex reflexOf(std::string_view dictionaryForm) {
+Reflex reflexOf(std::string_view markedForm) {
+    const std::string dictionaryForm = text::withoutStressMarks(markedForm);
     if (lowerEnding(dictionaryForm, 4) == "(ся)") {
         return Reflex::Parenthesised;
     }
@@ -264,8 +265,10 @@ VerbParts verbParts(std::string_view dictionaryForm, Reflex reflex) {
     }
 }
 
-VerbGuess guessVerbForms(std::string_view dictionaryForm, Reflex reflex, Aspect aspect,
+// A stress mark is no letter of the word: the rules read the word without its marks.
+VerbGuess guessVerbForms(std::string_view markedForm, Reflex reflex, Aspect aspect,
                          VerbForms forms) {
+    const std::string dictionaryForm = text::withoutStressMarks(markedForm);
     VerbRun run(verbParts(dictionaryForm, reflex), aspect, std::move(forms));
     run.applyClassTable();
     run.writeVowelPast();

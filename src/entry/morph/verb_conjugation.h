@@ -18,7 +18,8 @@ enum class Reflex { None = 0, Parenthesised = 1, Plain = 2 };
 // The aspect option of the verb window; the values are the option indexes.
 enum class Aspect { Perfective = 0, Imperfective = 1 };
 
-// "(ся)" at the end gives Parenthesised, else "ся" gives Plain, else None (also for -сь).
+// "(ся)" at the end gives Parenthesised, else "ся" gives Plain, else None (also for -сь). Stress
+// marks are left out.
 Reflex reflexOf(std::string_view dictionaryForm);
 
 // The infinitive without its reflexive ending, and the reflexive suffixes the forms take: after
@@ -85,7 +86,8 @@ struct VerbGuess {
 };
 
 // One AutoGuess run. Forms no rule of the run writes keep their text: an infinitive outside the
-// class table gets no present tense, and a rule whose stem would be empty writes nothing.
+// class table gets no present tense, and a rule whose stem would be empty writes nothing. Stress
+// marks in the dictionary form are left out.
 VerbGuess guessVerbForms(std::string_view dictionaryForm, Reflex reflex, Aspect aspect,
                          VerbForms forms);
 

@@ -1,0 +1,76 @@
+#include "app/speech_player.h"
+
+#include "app/canberra_context.h"
+
+#include <fstream>
+
+namespace lexibor::app {
+namespace {
+
+constexpr std::uint32_t kUtteranceId = 1;
+
+// Cuts the utterance playing short and plays the file instead.
+void play(const CanberraContext& playback, const std::string& path) {
+    if (!playback.get()) {
+        return;
+    }
+    ca_context_cancel(playback.get(), kUtteranceId);
+    ca_context_play(playback.get(), kUtteranceId, CA_PROP_MEDIA_FILENAME, path.c_str(),
+                    CA_PROP_MEDIA_ROLE, "event", CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+}
+
+} // namespace
+
+SpeechPlayer::SpeechPlayer() : worker_([this] { run(); }) {}
+
+SpeechPlayer::~SpeechPlayer() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    worker_.join();
+}
+
+QString SpeechPlayer::unavailableReason() const {
+    return QString::fromStdString(synthesiser_.problem());
+}
+
+void SpeechPlayer::speak(const QString& text) {
+    if (!synthesiser_.ready()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        pending_ = text.toStdString();
+    }
+    wake_.notify_one();
+}
+
+std::optional<std::string> SpeechPlayer::nextText() {
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return stopping_ || pending_.has_value(); });
+    if (stopping_) {
+        return std::nullopt;
+    }
+    return std::exchange(pending_, std::nullopt);
+}
+
+// Two files take turns, so the one being written is never the one still playing.
+void SpeechPlayer::run() {
+    const CanberraContext playback; // the worker's own, for its whole life
+    int turn = 0;
+    while (std::optional<std::string> text = nextText()) {
+        const speech::Audio audio = synthesiser_.synthesise(*text);
+        if (audio.samples.empty() || !folder_.isValid()) {
+            continue;
+        }
+        turn = 1 - turn;
+        const std::string path =
+            folder_.filePath(QString("utterance%1.wav").arg(turn)).toStdString();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << speech::waveFile(audio);
+        play(playback, path);
+    }
+}
+
+} // namespace lexibor::app

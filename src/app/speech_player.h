@@ -1,0 +1,44 @@
+#pragma once
+
+// The program's speech: espeak-ng synthesises on a worker thread of its own, and the audio plays
+// through libcanberra, like the program's other sounds, from a WAVE file in a temporary folder.
+// Nothing waits for either, so speaking never holds up a window; a machine without sound simply
+// stays silent.
+
+#include "app/services.h"
+#include "speech/synthesiser.h"
+
+#include <QTemporaryDir>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace lexibor::app {
+
+class SpeechPlayer : public Speech {
+  public:
+    SpeechPlayer();
+    SpeechPlayer(const SpeechPlayer&) = delete;
+    SpeechPlayer& operator=(const SpeechPlayer&) = delete;
+    ~SpeechPlayer() override;
+
+    QString unavailableReason() const override;
+    void speak(const QString& text) override;
+
+  private:
+    void run();
+    std::optional<std::string> nextText();
+
+    speech::Synthesiser synthesiser_;
+    QTemporaryDir folder_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<std::string> pending_; // only the latest text waits
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+} // namespace lexibor::app
