@@ -185,6 +185,12 @@ void ListEditor::setOrder(store::EditorOrder order) {
     setCurrentRow(0);
 }
 
+QString ListEditor::russianToSay() const {
+    return model_->index(currentRow(), static_cast<int>(store::EditorColumn::Russian))
+        .data()
+        .toString();
+}
+
 int ListEditor::currentRow() const {
     return grid_->currentIndex().row();
 }

@@ -4,6 +4,7 @@
 // list in a grid. Its current row is the program's current word; the list tools (find, sort,
 // advanced, delete) act on it and are enabled only while it is the active window.
 
+#include "app/says_russian.h"
 #include "store/editor_rows.h"
 
 #include <QPersistentModelIndex>
@@ -22,7 +23,7 @@ class WordClassPicker;
 class WordGrid;
 class WordTableModel;
 
-class ListEditor : public QWidget {
+class ListEditor : public QWidget, public app::SaysRussian {
     Q_OBJECT
 
   public:
@@ -51,6 +52,8 @@ class ListEditor : public QWidget {
     void updateListTools();
 
     int currentRow() const;
+    // The current word's Russian.
+    QString russianToSay() const override;
     void setCurrentRow(int row);
     WordTableModel& model() { return *model_; }
     WordGrid& grid() { return *grid_; }

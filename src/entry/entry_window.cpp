@@ -155,6 +155,10 @@ void EntryWindow::reportFailure(const QString& what, const std::exception& error
                            QString::fromUtf8(error.what()));
 }
 
+QString EntryWindow::russianToSay() const {
+    return record_ ? QString::fromStdString(record_->russian) : QString();
+}
+
 QLineEdit* EntryWindow::addTextBox(const QString& name, std::size_t column) {
     auto* box = new QLineEdit(this);
     box->setObjectName(name);

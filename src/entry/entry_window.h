@@ -8,6 +8,7 @@
 // and mouse-up, and pop up the Edit menu on a right click. Keys reach the command bar's
 // shortcuts first, except (in most windows) V.
 
+#include "app/says_russian.h"
 #include "entry/morph/word_pieces.h"
 #include "store/word_records.h"
 
@@ -58,7 +59,7 @@ QFont russianFont(int pointSize = 12);
 std::string boxText(const QLineEdit* box);
 void setBoxText(QLineEdit* box, const std::string& text);
 
-class EntryWindow : public QWidget {
+class EntryWindow : public QWidget, public app::SaysRussian {
     Q_OBJECT
 
   public:
@@ -68,6 +69,8 @@ class EntryWindow : public QWidget {
     // Writes the boxes into the list now and keeps the word loaded, so that a save or a close
     // takes what the learner has typed so far.
     void storeEdits();
+    // The word loaded, for Speak when no form box has the focus.
+    QString russianToSay() const override;
 
   protected:
     EntryWindow(app::Frame& frame, const EntryKind& kind);
