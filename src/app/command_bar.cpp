@@ -71,6 +71,7 @@ void CommandBar::createActions() {
         actions_.insert(name.toLower(), action);
     }
     action("advanced")->setCheckable(true);
+    action("latin")->setCheckable(true);
 }
 
 void CommandBar::buildMenus(QMainWindow& window) {
@@ -80,7 +81,7 @@ void CommandBar::buildMenus(QMainWindow& window) {
         QMenu* menu = bar->addMenu(qtext(band.caption));
         menu->setObjectName(qtext(band.name));
         for (const std::string_view tool : band.tools) {
-            if (tool == "exit" || tool == "mru1") {
+            if (tool == "exit" || tool == "mru1" || tool == "speak") {
                 menu->addSeparator();
             }
             menu->addAction(action(qtext(tool)));

@@ -7,7 +7,7 @@ namespace {
 
 using Key = QKeySequence;
 
-constexpr std::array<CommandEntry, 37> commands{{
+constexpr std::array<CommandEntry, 39> commands{{
     {"new", "&New List", "Create New Vocabulary List", "File", "Creates a new, blank file", true,
      Key::New, "document-new"},
     {"open", "&Open List", "Open Vocabulary List", "File", "Opens or finds a file", true, Key::Open,
@@ -31,6 +31,10 @@ constexpr std::array<CommandEntry, 37> commands{{
     {"copy", "&Copy", "Copy", "Edit", "Copy selection to clipboard", false, Key::Copy, "edit-copy"},
     {"paste", "&Paste", "Paste", "Edit", "Paste clipboard contents into document", false,
      Key::Paste, "edit-paste"},
+    {"speak", "&Speak", "Speak the Russian word (F5)", "Edit", "Says the Russian word aloud", true,
+     std::nullopt, "audio-volume-high"},
+    {"latin", "Type Russian with &Latin Keys", "Type Russian with Latin keys", "Edit",
+     "Latin keys type Russian letters in Russian boxes", true},
     {"find", "&Find", "Find", "List", "Find a text string", false, Key::Find, "edit-find"},
     {"sort", "Sort", "Sort", "List", "", false, std::nullopt, "view-sort-ascending"},
     {"advanced", "&Advanced", "Advanced Options", "List", "", false},
@@ -56,14 +60,15 @@ constexpr std::array<CommandEntry, 37> commands{{
     {"about", "&About Lexibor's", "", "Help", "", true, std::nullopt, "help-about"},
 }};
 
-constexpr std::array<std::string_view, 21> toolbarTools{
-    "new",   "open",    "close",       "save",     "edit",   "cut",     "copy",
-    "paste", "find",    "sort",        "advanced", "delete", "General", "Adjective",
-    "Noun",  "Numeral", "Preposition", "Pronoun",  "Verb",   "Review",  "feed"};
+constexpr std::array<std::string_view, 22> toolbarTools{
+    "new",     "open",        "close",   "save",     "edit",   "cut",     "copy",      "paste",
+    "speak",   "find",        "sort",    "advanced", "delete", "General", "Adjective", "Noun",
+    "Numeral", "Preposition", "Pronoun", "Verb",     "Review", "feed"};
 constexpr std::array<std::string_view, 13> fileTools{"new",    "open",    "close", "save", "saveas",
                                                      "repair", "restore", "edit",  "mru1", "mru2",
                                                      "mru3",   "mru4",    "exit"};
 constexpr std::array<std::string_view, 3> clipboardTools{"cut", "copy", "paste"};
+constexpr std::array<std::string_view, 5> editTools{"cut", "copy", "paste", "speak", "latin"};
 constexpr std::array<std::string_view, 5> listTools{"find", "sort", "advanced", "merge", "delete"};
 constexpr std::array<std::string_view, 10> quizTools{"General",     "Adjective", "Noun", "Numeral",
                                                      "Preposition", "Pronoun",   "Verb", "Review",
@@ -74,7 +79,7 @@ constexpr std::array<std::string_view, 2> helpTools{"contents", "about"};
 const BandEntry toolbar{"Band1", "", toolbarTools};
 const std::array<BandEntry, 6> menus{{
     {"mnuFile", "&File", fileTools},
-    {"mnuEdit", "&Edit", clipboardTools},
+    {"mnuEdit", "&Edit", editTools},
     {"mnuList", "&List", listTools},
     {"mnuQuiz", "&Quiz", quizTools},
     {"mnuWin", "&Window", windowTools},

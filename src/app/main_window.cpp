@@ -2,6 +2,8 @@
 
 #include "app/busy_cursor.h"
 #include "app/list_lifecycle.h"
+#include "app/russian_box.h"
+#include "app/says_russian.h"
 #include "app/services.h"
 #include "app/settings_store.h"
 #include "browse/find_window.h"
@@ -81,7 +83,11 @@ void MainWindow::setupFrame() {
     setCentralWidget(mdiArea_);
     commands_ = new CommandBar(
         *this, [this](const QString& name) { runCommand(name); },
-        [this] { services_.sounds.play("MenuPopup"); });
+        [this] {
+            services_.sounds.play("MenuPopup");
+            followLatinKeysOption();
+        });
+    setupSpeech();
     statusBar()->setObjectName("StatusBar");
     dueWords_ = new QLabel(statusBar());
     dueWords_->setObjectName("lblDue");
@@ -96,6 +102,36 @@ void MainWindow::setupFrame() {
     if (geometry.isEmpty() || !restoreGeometry(geometry)) {
         resize(960, 680);
     }
+}
+
+// Speak answers F5; without a voice it stays off and its tool tip says what to install.
+void MainWindow::setupSpeech() {
+    QAction* speak = commands_->action("speak");
+    speak->setShortcut(QKeySequence(Qt::Key_F5));
+    const QString unavailable = services_.speech.unavailableReason();
+    if (!unavailable.isEmpty()) {
+        speak->setEnabled(false);
+        speak->setToolTip(unavailable);
+    }
+    followLatinKeysOption();
+}
+
+void MainWindow::speakRussian() {
+    const QString russian = russianToSay(*mdiArea_);
+    if (!russian.trimmed().isEmpty() && commands_->action("speak")->isEnabled()) {
+        services_.speech.speak(russian);
+    }
+}
+
+// The tick follows the option, which the quiz options window sets too.
+void MainWindow::followLatinKeysOption() {
+    commands_->action("latin")->setChecked(typesRussianWithLatinKeys(services_.settings));
+}
+
+void MainWindow::toggleLatinKeys() {
+    setTypesRussianWithLatinKeys(services_.settings,
+                                 !typesRussianWithLatinKeys(services_.settings));
+    followLatinKeysOption();
 }
 
 // The branches in the order the dispatcher tries them; the recent files come last.
@@ -121,6 +157,8 @@ void MainWindow::setupBranches() {
         {"copy", [this] { clipboardCommand("copy"); }},
         {"paste", [this] { clipboardCommand("paste"); }},
         {"delete", [this] { deleteCurrentWord(*this); }},
+        {"speak", [this] { speakRussian(); }},
+        {"latin", [this] { toggleLatinKeys(); }},
         {"feed", [this] { quiz::ResultsWindow::showFor(*this); }},
         {"set", [this] { quiz::OptionsWindow::showIn(*this); }},
         {"Review", [this] { quiz::reviewDueWords(*this); }},

@@ -74,6 +74,10 @@ class MainWindow : public QMainWindow, public Frame {
     void setupFrame();
     void setupBranches();
     void toggleAdvanced();
+    void setupSpeech();
+    void speakRussian();
+    void followLatinKeysOption();
+    void toggleLatinKeys();
     // Horizontal tiling stacks the windows one above the other; vertical sets them side by side.
     void tileChildren(Qt::Orientation orientation);
     void arrangeIcons();

@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, StartsWithTheTitleCommandsAndBands) {
             toolbar << action->objectName();
         }
     }
-    EXPECT_EQ(toolbar.join(' '), "new open close save edit cut copy paste find sort advanced "
+    EXPECT_EQ(toolbar.join(' '), "new open close save edit cut copy paste speak find sort advanced "
                                  "delete General Adjective Noun Numeral Preposition Pronoun Verb "
                                  "Review feed");
     QStringList menus;

@@ -4,6 +4,7 @@
 #include "browse_fixture.h"
 #include "entry/entry_windows.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -316,6 +317,29 @@ TEST_F(ListEditorTest, TheRussianColumnTypesLatinKeysAsRussian) {
     }
     EXPECT_EQ(cell(0, 0), "вода\u0301");
     EXPECT_EQ(cell(0, 1), "water");
+}
+
+// Speak (F5) says the current word, or what the Russian cell being typed holds; the Edit menu's
+// tick turns Latin typing on and off.
+TEST_F(ListEditorTest, SpeakSaysTheCurrentWordAndTheEditMenuTicksLatinTyping) {
+    openList({{"стол", "table", "Noun"}});
+    window_.runCommand("speak");
+    const QModelIndex russian = model().index(0, 0);
+    grid().setCurrentIndex(russian);
+    grid().edit(russian);
+    ASSERT_TRUE(cellBox());
+    cellBox()->setText("стул");
+    QTest::keyClick(cellBox(), Qt::Key_F5);
+    EXPECT_EQ(env_.speech.spoken, QStringList({"стол", "стул"}));
+    EXPECT_EQ(window_.commands().action("speak")->shortcut(), QKeySequence(Qt::Key_F5));
+
+    QAction* latin = window_.commands().action("latin");
+    EXPECT_FALSE(latin->isChecked());
+    latin->trigger();
+    EXPECT_TRUE(latin->isChecked());
+    EXPECT_TRUE(app::typesRussianWithLatinKeys(env_.settings));
+    window_.runCommand("latin");
+    EXPECT_FALSE(app::typesRussianWithLatinKeys(env_.settings));
 }
 
 TEST_F(ListEditorTest, ClosingTheListTakesTheCellBeingTyped) {
