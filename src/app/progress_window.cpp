@@ -1,6 +1,7 @@
 #include "app/progress_window.h"
 
 #include "app/busy_cursor.h"
+#include "help/manual.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,7 +23,8 @@ ProgressWindow::ProgressWindow(Work work, QWidget* parent)
                              : "Please wait while merging the Vocabulary Lists.");
     bar_->setObjectName("ProgressBar1");
     bar_->setTextVisible(false);
-    setProperty("helpContext", building ? 140 : 210);
+    setProperty("helpContext",
+                building ? help::context::buildingList : help::context::mergingLists);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     layout->addWidget(bar_);

@@ -6,6 +6,7 @@
 #include "app/list_session.h"
 #include "browse/list_editor.h"
 #include "browse/word_table_model.h"
+#include "help/manual.h"
 #include "notice/notice_box.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@ FindWindow::FindWindow(app::Frame& frame)
     const app::BusyCursor busy;
     setObjectName("frmFind");
     setWindowTitle("Find Word");
+    setProperty("helpContext", help::context::findWord);
     setAttribute(Qt::WA_DeleteOnClose);
     setupControls();
     move(312, 123);

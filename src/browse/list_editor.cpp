@@ -12,6 +12,7 @@
 #include "browse/word_grid.h"
 #include "browse/word_table_model.h"
 #include "entry/entry_windows.h"
+#include "help/manual.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -61,6 +62,7 @@ ListEditor::ListEditor(app::Frame& frame)
     const app::BusyCursor busy;
     setObjectName("frmEdit2");
     setWindowTitle("Edit Vocabulary List");
+    setProperty("helpContext", help::context::listEditor);
     model_->setReadOnly(!frame.session().list().writable());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

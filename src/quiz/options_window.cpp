@@ -4,6 +4,7 @@
 #include "app/command_bar.h"
 #include "app/frame.h"
 #include "app/services.h"
+#include "help/manual.h"
 #include "notice/notice_box.h"
 #include "quiz/quiz_options.h"
 #include "quiz/review_options.h"
@@ -86,6 +87,7 @@ bool isRefusedCharacter(const QKeyEvent* key) {
 OptionsWindow::OptionsWindow(app::Frame& frame, QWidget* parent) : QWidget(parent), frame_(frame) {
     setObjectName("frmSettings");
     setWindowTitle("Quiz Settings");
+    setProperty("helpContext", help::context::quizSettings);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     setupTabs();

@@ -1,0 +1,97 @@
+// Checks that hold for every window of the program at once: each is opened on a real list.
+
+#include "app/main_window.h"
+#include "browse/find_window.h"
+#include "entry/entry_windows.h"
+#include "help/context_help.h"
+#include "help/manual.h"
+#include "store/list_file.h"
+#include "support/list_fixture.h"
+#include "support/test_services.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace lexibor::app {
+namespace {
+
+class EveryWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto path = env_.dir / "Words.mdb";
+        store::buildNewList(path);
+        {
+            store::OpenList list(path);
+            for (const auto& [russian, type] : words_) {
+                ids_.push_back(lexibor::testing::addWord(list.database(), russian, "x", type));
+            }
+            list.save();
+        }
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        window_.openListFile(QString::fromStdString(path.string()));
+        ASSERT_TRUE(window_.session().isOpen());
+    }
+
+    void TearDown() override {
+        window_.closeListWindows();
+        window_.childArea().closeAllSubWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Opens the list editor, Find, every entry window, the quiz settings and the results, and
+    // returns them.
+    std::vector<QWidget*> openEveryWindow() {
+        window_.runCommand("edit");
+        for (std::size_t index = 0; index < words_.size(); ++index) {
+            window_.session().setCurrentWord({ids_[index], words_[index].second});
+            entry::openEntryWindow(window_, words_[index].second);
+        }
+        window_.runCommand("set");
+        window_.showResults();
+        window_.runCommand("edit");
+        window_.runCommand("find");
+        std::vector<QWidget*> windows;
+        for (QMdiSubWindow* child : window_.childArea().subWindowList()) {
+            windows.push_back(child->widget());
+        }
+        windows.push_back(browse::FindWindow::of(window_));
+        return windows;
+    }
+
+    static std::string nameOf(const QWidget* window) {
+        return window ? window->objectName().toStdString() : "none";
+    }
+
+    const std::vector<std::pair<const char*, const char*>> words_{
+        {"кот", "Noun"}, {"новый", "Adjective"}, {"на", "Preposition"}, {"читать", "Verb"}};
+    std::vector<std::int64_t> ids_;
+    lexibor::testing::TestServices env_;
+    MainWindow window_{env_.services};
+};
+
+TEST_F(EveryWindowTest, EveryWindowHasATopicOfTheManual) {
+    const std::vector<QWidget*> windows = openEveryWindow();
+    std::string names;
+    for (const QWidget* window : windows) {
+        names += nameOf(window) + " ";
+    }
+    ASSERT_EQ(windows.size(), 8u) << names;
+    for (const QWidget* window : windows) {
+        ASSERT_NE(window, nullptr);
+        const int context = help::helpContextOf(window);
+        EXPECT_NE(context, 0) << nameOf(window);
+        EXPECT_EQ(help::topicUrl(help::topicForContext(context)).fragment(),
+                  help::topicForContext(context))
+            << nameOf(window);
+    }
+}
+
+} // namespace
+} // namespace lexibor::app
