@@ -1,6 +1,7 @@
 #include "browse/word_class_picker.h"
 
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -26,7 +27,9 @@ void WordClassPicker::open(const QRect& cell, const QString& wordType, const QSt
         findItems(wordType, Qt::MatchExactly | Qt::MatchCaseSensitive);
     setCurrentItem(same.isEmpty() ? nullptr : same.front());
     if (same.isEmpty()) {
+        // The first class is highlighted for Enter, but leaving the picker writes nothing.
         clearSelection();
+        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
     }
     if (!typed.isEmpty()) {
         keyboardSearch(typed);
@@ -66,6 +69,10 @@ void WordClassPicker::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Enter takes the highlighted class even when no key has selected it yet.
+        if (QListWidgetItem* highlighted = currentItem()) {
+            highlighted->setSelected(true);
+        }
         pick();
         return;
     case Qt::Key_Escape:

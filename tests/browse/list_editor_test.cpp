@@ -175,6 +175,20 @@ TEST_F(ListEditorTest, ThePickerListsTheSixClassesAndWritesOnlyWhenAClassIsChose
               "null");
 }
 
+// Enter writes the class the picker shows highlighted, also before any key has moved it.
+TEST_F(ListEditorTest, EnterInThePickerWritesTheHighlightedClass) {
+    openList({{"стол", "table", "Noun"}});
+    typeInto(1, 0, "потом");
+    pickClassFor(1);
+    ASSERT_TRUE(picker().isVisible());
+    ASSERT_NE(picker().currentItem(), nullptr);
+    const QString highlighted = picker().currentItem()->text();
+    QTest::keyClick(&picker(), Qt::Key_Return);
+    EXPECT_FALSE(picker().isVisible());
+    EXPECT_EQ(stored("SELECT coalesce(WordType, 'null') FROM Master WHERE Russian = 'потом'"),
+              highlighted.toStdString());
+}
+
 TEST_F(ListEditorTest, CellsTakeNoMoreThanTheirColumnAndARefusedTextStaysForCorrection) {
     openList({{"стол", "table", "Noun"}});
     const QModelIndex russian = model().index(0, 0);
