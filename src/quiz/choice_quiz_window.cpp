@@ -6,9 +6,11 @@
 #include "app/services.h"
 #include "help/manual.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -72,9 +74,67 @@ void ChoiceQuizWindow::setupControls() {
     layout->setColumnStretch(0, 1);
     layout->setRowMinimumHeight(0, 40);
     resize(480, sizeHint().height());
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
+
+// While a question is shown, the arrow keys and 1 to 4 choose, and Enter judges and goes on.
+bool ChoiceQuizWindow::answerByKey(const QKeyEvent& key) {
+    if (!quiz_.isRunning() || key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
+        return false;
+    }
+    const int shown = static_cast<int>(quiz_.question().choices.texts.size());
+    const int chosen = group_->checkedId() >= 0 ? group_->checkedId() : focusedPlace();
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pressStartOrNext();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        choose(chosen < 0 ? shown - 1 : (chosen + shown - 1) % shown);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        choose(chosen < 0 ? 0 : (chosen + 1) % shown);
+        return true;
+    default:
+        break;
+    }
+    const int number = key.key() - Qt::Key_1;
+    if (number >= 0 && number < shown) {
+        choose(number);
+        return true;
+    }
+    return false;
+}
+
+void ChoiceQuizWindow::keyPressEvent(QKeyEvent* event) {
+    if (!answerByKey(*event)) {
+        QuizDialog::keyPressEvent(event);
+    }
+}
+
+// The place of the choice that has the focus, or -1.
+int ChoiceQuizWindow::focusedPlace() const {
+    const auto found = std::ranges::find(choices_, QApplication::focusWidget());
+    return found == choices_.end() ? -1 : static_cast<int>(found - choices_.begin());
+}
+
+void ChoiceQuizWindow::choose(int place) {
+    if (place < 0) {
+        return;
+    }
+    QRadioButton* choice = choices_[static_cast<std::size_t>(place)];
+    choice->setChecked(true);
+    choice->setFocus(Qt::TabFocusReason);
 }
 
 bool ChoiceQuizWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && answerByKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && quiz_.isRunning()) {
         const auto found = std::ranges::find(choices_, watched);

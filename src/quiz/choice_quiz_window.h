@@ -12,6 +12,7 @@
 #include <string_view>
 
 class QButtonGroup;
+class QKeyEvent;
 class QLabel;
 class QRadioButton;
 
@@ -33,9 +34,13 @@ class ChoiceQuizWindow : public QuizDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void setupControls();
+    bool answerByKey(const QKeyEvent& key);
+    void choose(int place);
+    int focusedPlace() const;
     bool isRunning() const override { return quiz_.isRunning(); }
     void startOrNext() override;
     void passQuestion() override;

@@ -314,6 +314,33 @@ TEST_F(QuizWindowTest, ChoiceQuizShowsTheRightChoiceInBlueAfterAMiss) {
     EXPECT_THAT(readResults(list_.db()), ElementsAre(QuizResult{"General", 1, 50}));
 }
 
+// Keys alone answer: arrows and digits choose, Enter judges and moves on.
+TEST_F(QuizWindowTest, ChoiceQuizIsAnsweredFromTheKeyboard) {
+    list_.word("книга", "book", "Noun");
+    list_.word("стол", "table", "Noun");
+    list_.word("окно", "window", "Noun");
+    writeQuestionSet(list_.db(), "General", {{"книга", "book", "Noun"}, {"стол", "table", "Noun"}});
+    env_.random.values = {0.0, 0.5}; // книга first, its answer in the second place
+    ChoiceQuizWindow window(services_, list_.db(), "General", {});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    click(&window, "cmdPass0");
+    auto* first = child<QRadioButton>(&window, "optGuess0");
+    auto* second = child<QRadioButton>(&window, "optGuess1");
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_TRUE(second->isChecked());
+    QTest::keyClick(second, Qt::Key_Up);
+    EXPECT_TRUE(first->isChecked());
+    QTest::keyClick(first, Qt::Key_2);
+    EXPECT_TRUE(second->isChecked());
+    pauses_.during = [&] { EXPECT_TRUE(isShown(&window, "imgRes0")); };
+    QTest::keyClick(second, Qt::Key_Return);
+    EXPECT_EQ(text(&window, "lblTest0"), "стол");
+    EXPECT_EQ(pauses_.pauses.size(), 1u);
+}
+
 // Whole quizzes run from the main window's quiz commands on a real list.
 class QuizCommandTest : public ::testing::Test {
   protected:
