@@ -40,6 +40,8 @@ class CellDelegate : public QStyledItemDelegate {
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    // A text longer than the column's width (from an import, say) is shown whole, never cut.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
   signals:
     void editorCreated(QLineEdit* editor, int column) const;

@@ -11,6 +11,7 @@
 #include "store/list_file.h"
 #include "store/schema.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -24,6 +25,9 @@
 
 namespace lexibor::entry {
 namespace {
+
+// The box property that holds the most letters the learner may type into it.
+const char* const columnWidthProperty = "columnWidth";
 
 // The most letters a text column holds.
 int columnLength(const store::RecordLayout& layout, std::size_t column) {
@@ -49,8 +53,13 @@ std::string boxText(const QLineEdit* box) {
     return box->text().toStdString();
 }
 
+// A box limits what the learner types to the column's width, but a longer form from the list or
+// from AutoGuess is shown whole, so that storing it back never cuts it.
 void setBoxText(QLineEdit* box, const std::string& text) {
-    box->setText(qtext(text));
+    const QString whole = qtext(text);
+    const int columnWidth = box->property(columnWidthProperty).toInt();
+    box->setMaxLength(std::max(columnWidth, static_cast<int>(whole.size())));
+    box->setText(whole);
 }
 
 EntryWindow::EntryWindow(app::Frame& frame, const EntryKind& kind)
@@ -76,7 +85,30 @@ void EntryWindow::setActive(bool active) {
         return;
     }
     active_ = active;
-    active ? load() : store();
+    if (active) {
+        load();
+        keepFocusInside();
+    } else {
+        store();
+    }
+}
+
+// A load may lock the box that held the focus, and Qt then passes the focus on along the chain,
+// possibly into another window; it goes instead to the first control of this window that takes
+// it, so that Tab and the access keys stay here.
+void EntryWindow::keepFocusInside() {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus) && focus->isEnabled()) {
+        return;
+    }
+    for (QWidget* control = nextInFocusChain(); control != this;
+         control = control->nextInFocusChain()) {
+        if (isAncestorOf(control) && control->isEnabled() && control->isVisibleTo(this) &&
+            (control->focusPolicy() & Qt::TabFocus) != 0) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 bool EntryWindow::isLoadedList() const {
@@ -132,8 +164,14 @@ void EntryWindow::storeEdits() {
 
 void EntryWindow::writeRecord(store::WordRecord record) {
     const app::BusyCursor busy;
+    QStringList tooLong;
     for (std::size_t column = 0; column < boxes_.size(); ++column) {
-        record.texts[column] = boxes_[column]->text().trimmed().toStdString();
+        const QString text = boxes_[column]->text().trimmed();
+        if (text.size() > columnLength(kind_.layout, column)) {
+            tooLong << text; // the list keeps what it held
+            continue;
+        }
+        record.texts[column] = text.toStdString();
     }
     takeCodes(record);
     try {
@@ -145,6 +183,18 @@ void EntryWindow::writeRecord(store::WordRecord record) {
     if (changed_) {
         frame_.session().markChanged();
     }
+    if (!tooLong.isEmpty()) {
+        reportTooLong(tooLong);
+    }
+}
+
+// A list holds at most 50 letters in a form; a longer one is named, never cut.
+void EntryWindow::reportTooLong(const QStringList& forms) {
+    const app::MessageRequest message{
+        kind_.caption,
+        tr("A form can hold at most 50 letters, so this was not stored:\n%1").arg(forms.join('\n')),
+        QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok};
+    frame_.services().questions.ask(this, message);
 }
 
 // A failure the learner must know of: the boxes keep their text, so nothing typed is lost from
@@ -168,6 +218,7 @@ QLineEdit* EntryWindow::addTextBox(const QString& name, std::size_t column) {
 }
 
 void EntryWindow::adoptTextBox(QLineEdit* box, std::size_t column) {
+    box->setProperty(columnWidthProperty, columnLength(kind_.layout, column));
     box->setMaxLength(columnLength(kind_.layout, column));
     app::RussianBox::adopt(box, frame_.services().settings);
     box->installEventFilter(this);

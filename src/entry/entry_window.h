@@ -111,9 +111,11 @@ class EntryWindow : public QWidget, public app::SaysRussian {
   private:
     // Reads the current word into the window when it is of the window's class (activation).
     void load();
+    void keepFocusInside();
     // Writes the window's boxes and options into the loaded word and lets it go (deactivation).
     void store();
     void writeRecord(store::WordRecord record);
+    void reportTooLong(const QStringList& forms);
     void followActivation();
     void setActive(bool active);
     bool keptFromCommandBar(const QKeyEvent& key) const;

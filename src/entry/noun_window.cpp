@@ -176,22 +176,21 @@ void NounWindow::singularOnlyToggled(bool ticked) {
     markChanged();
 }
 
-// Locking empties the boxes; unlocking leaves them empty.
 void NounWindow::setSingularLocked(bool locked) {
-    for (std::size_t box = 0; box < firstPluralBox; ++box) {
-        if (locked) {
-            textBox(box)->clear();
-        }
-        textBox(box)->setReadOnly(locked);
-    }
+    lockBoxes(0, firstPluralBox, locked);
 }
 
 void NounWindow::setPluralLocked(bool locked) {
-    for (std::size_t box = firstPluralBox; box < usageBox; ++box) {
+    lockBoxes(firstPluralBox, usageBox, locked);
+}
+
+// Locking empties the boxes and shows them disabled; unlocking leaves them empty.
+void NounWindow::lockBoxes(std::size_t first, std::size_t end, bool locked) {
+    for (std::size_t box = first; box < end; ++box) {
         if (locked) {
             textBox(box)->clear();
         }
-        textBox(box)->setReadOnly(locked);
+        textBox(box)->setEnabled(!locked);
     }
 }
 

@@ -34,6 +34,7 @@ class NounWindow : public EntryWindow {
     void singularOnlyToggled(bool ticked);
     void setSingularLocked(bool locked);
     void setPluralLocked(bool locked);
+    void lockBoxes(std::size_t first, std::size_t end, bool locked);
     void autoGuess();
 
     QLabel* russian_ = nullptr;

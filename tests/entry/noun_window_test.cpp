@@ -48,7 +48,7 @@ TEST_F(NounWindowTest, APluralOnlyNounShowsItsWordAsTheNominativePlural) {
     EXPECT_FALSE(child<QCheckBox>(window, "chkSingular")->isChecked());
     EXPECT_FALSE(enabled(window, "chkSingular"));
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(box(window, QString("txtNoun%1").arg(i))->isReadOnly()) << i;
+        EXPECT_FALSE(enabled(window, QString("txtNoun%1").arg(i))) << i;
         EXPECT_EQ(box(window, QString("txtNoun%1").arg(i))->text(), "") << i;
     }
 }
@@ -73,6 +73,25 @@ TEST_F(NounWindowTest, AutoGuessFillsTheBoxesWhichReachTheListOnDeactivation) {
     EXPECT_TRUE(window_.session().isChanged());
 }
 
+// A form longer than a list can hold is shown whole and named in a message, never cut.
+TEST_F(NounWindowTest, AGuessedFormLongerThanFiftyLettersIsNamedNotCut) {
+    const std::string word = [] {
+        std::string text;
+        for (int i = 0; i < 16; ++i) {
+            text += "дом";
+        }
+        return text;
+    }();
+    const std::int64_t id = addWord(word.c_str(), "houses", "Noun");
+    QWidget* window = open(id, "Noun");
+    click(window, "cmdGuess");
+    EXPECT_EQ(box(window, "txtNoun10")->text().toStdString(), word + "ами");
+    env_.questions.expect(QString::fromStdString(word + "ами"));
+    leave();
+    EXPECT_EQ(text("Noun", "InsPlur", id).value_or(""), ""); // what the list held
+    EXPECT_EQ(text("Noun", "InsSing", id), word + "ом");
+}
+
 TEST_F(NounWindowTest, AutoGuessUsesTheChosenOptions) {
     const std::int64_t id = addWord("студент", "student", "Noun");
     QWidget* window = open(id, "Noun");
@@ -95,21 +114,21 @@ TEST_F(NounWindowTest, SingularOnlyAndPluralOnlyLockTheOtherNumber) {
     click(window, "chkSingular");
     for (int i = 5; i <= 10; ++i) {
         EXPECT_EQ(box(window, QString("txtNoun%1").arg(i))->text(), "") << i;
-        EXPECT_TRUE(box(window, QString("txtNoun%1").arg(i))->isReadOnly()) << i;
+        EXPECT_FALSE(enabled(window, QString("txtNoun%1").arg(i))) << i;
     }
     EXPECT_FALSE(enabled(window, "optGender3"));
     click(window, "chkSingular");
-    EXPECT_FALSE(box(window, "txtNoun5")->isReadOnly());
+    EXPECT_TRUE(enabled(window, "txtNoun5"));
     EXPECT_EQ(box(window, "txtNoun5")->text(), ""); // unlocking restores nothing
     EXPECT_TRUE(enabled(window, "optGender3"));
 
     click(window, "optGender3");
-    EXPECT_TRUE(box(window, "txtNoun0")->isReadOnly());
+    EXPECT_FALSE(enabled(window, "txtNoun0"));
     EXPECT_EQ(box(window, "txtNoun0")->text(), "");
     EXPECT_EQ(label(window, "lblNoun2"), "");
     EXPECT_FALSE(enabled(window, "chkSingular"));
     click(window, "optGender2");
-    EXPECT_FALSE(box(window, "txtNoun0")->isReadOnly());
+    EXPECT_TRUE(enabled(window, "txtNoun0"));
     EXPECT_TRUE(enabled(window, "chkSingular"));
     leave();
     EXPECT_EQ(code("Noun", "Gender", id), 2);

@@ -1,5 +1,6 @@
 #include "entry/entry_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 
 namespace lexibor::entry {
@@ -67,6 +68,23 @@ TEST_F(PrepositionWindowTest, ALoadTicksExactlyTheCasesWithAStoredMeaning) {
     }
     EXPECT_EQ(box(window, "txtCase3")->text(), "from");
     EXPECT_EQ(box(window, "txtCase5")->text(), "together with");
+}
+
+// A load that locks the box holding the focus leaves the focus on a control of the same window.
+TEST_F(PrepositionWindowTest, AfterALoadTheFocusStaysInTheWindowOnAControlThatWorks) {
+    const std::int64_t from = addWord("из", "out of", "Preposition");
+    const std::int64_t without = addWord("без", "without", "Preposition");
+    QWidget* window = open(from, "Preposition");
+    click(window, "chkCase3");
+    box(window, "txtCase3")->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box(window, "txtCase3"));
+    leave();
+    window_.session().setCurrentWord({without, "Preposition"});
+    activate(window);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(window->isAncestorOf(focused)) << focused->objectName().toStdString();
+    EXPECT_TRUE(focused->isEnabled()) << focused->objectName().toStdString();
 }
 
 } // namespace
