@@ -3,6 +3,10 @@
 #include "store/answer_log.h"
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 
 namespace lexibor::store {
 namespace {
@@ -19,21 +23,62 @@ std::int64_t kindCode(std::string_view kind) {
     return std::ranges::find(kinds, kind) - kinds.begin();
 }
 
+struct GroupKey {
+    std::int64_t day;
+    std::int64_t kind;
+    std::int64_t label;
+
+    bool operator==(const GroupKey&) const = default;
+};
+
+struct GroupKeyHash {
+    std::size_t operator()(const GroupKey& key) const {
+        const auto mix = [](std::size_t seed, std::int64_t value) {
+            return seed ^ (std::hash<std::int64_t>{}(value) + 0x9e3779b97f4a7c15ull + (seed << 6) +
+                           (seed >> 2));
+        };
+        return mix(mix(mix(0, key.day), key.kind), key.label);
+    }
+};
+
+std::unordered_map<std::int64_t, std::string> labelTexts(const Database& database) {
+    std::unordered_map<std::int64_t, std::string> texts;
+    Statement rows = database.prepare("SELECT Code, Label FROM FormLabel");
+    while (rows.step()) {
+        texts.emplace(rows.integer(0), rows.text(1));
+    }
+    return texts;
+}
+
 } // namespace
 
 std::vector<AnswerGroup> answerGroups(const Database& database) {
-    // Labels are joined to the groups, not to every answer.
-    Statement rows = database.prepare(
-        "SELECT Day, Kind, FormLabel.Label, Answers, Correct FROM (SELECT AnsweredAt / 86400 AS "
-        "Day, Kind, Label, COUNT(*) AS Answers, SUM(Correct) AS Correct FROM Answer "
-        "GROUP BY Day, Kind, Label) AS Grouped INNER JOIN FormLabel ON FormLabel.Code = "
-        "Grouped.Label ORDER BY Day, Kind, FormLabel.Label");
-    std::vector<AnswerGroup> groups;
+    // GROUP BY would have the engine sort every answer of the history first; one pass in key order
+    // into a table of the few groups takes a fraction of that on a long history.
+    std::unordered_map<GroupKey, Tally, GroupKeyHash> tallies;
+    Statement rows =
+        database.prepare("SELECT AnsweredAt / 86400, Kind, Label, Correct FROM Answer");
     while (rows.step()) {
-        groups.push_back({rows.integer(0),
-                          kindText(rows.integer(1)),
-                          rows.text(2),
-                          {rows.integer(3), rows.integer(4)}});
+        Tally& tally = tallies[{rows.integer(0), rows.integer(1), rows.integer(2)}];
+        ++tally.answers;
+        tally.right += rows.integer(3);
+    }
+    const std::unordered_map<std::int64_t, std::string> labels = labelTexts(database);
+    std::vector<std::pair<GroupKey, AnswerGroup>> keyed;
+    for (const auto& [key, tally] : tallies) {
+        const auto label = labels.find(key.label);
+        keyed.push_back({key,
+                         {key.day, kindText(key.kind),
+                          label == labels.end() ? std::string() : label->second, tally}});
+    }
+    std::ranges::sort(keyed, [](const auto& a, const auto& b) {
+        return std::tie(a.first.day, a.first.kind, a.second.label) <
+               std::tie(b.first.day, b.first.kind, b.second.label);
+    });
+    std::vector<AnswerGroup> groups;
+    groups.reserve(keyed.size());
+    for (auto& [key, group] : keyed) {
+        groups.push_back(std::move(group));
     }
     return groups;
 }

@@ -2,7 +2,7 @@
 
 // Figures over the answer history and the memory, for the statistics of a list: the answers
 // grouped by day, quiz kind and form label, the words most often missed, the due forecast and the
-// word counts. Each is one aggregating query, so a history of a million answers is read once.
+// word counts. Each reads the history once, so a history of a million answers is read once.
 
 #include "store/sqlite.h"
 
