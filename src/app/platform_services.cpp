@@ -38,24 +38,34 @@ class DialogFileChooser : public FileChooser {
   public:
     QString chooseExisting(QWidget* parent, const QString& title,
                            const QString& startName) override {
-        return choose(parent, title, startName, QFileDialog::AcceptOpen);
+        return choose(parent, title, startName, QFileDialog::AcceptOpen, listFile);
     }
-    // The program asks its own overwrite question, so the dialog does not.
     QString chooseNew(QWidget* parent, const QString& title, const QString& startName) override {
-        return choose(parent, title, startName, QFileDialog::AcceptSave);
+        return choose(parent, title, startName, QFileDialog::AcceptSave, listFile);
+    }
+    QString chooseImage(QWidget* parent, const QString& title, const QString& startName) override {
+        return choose(parent, title, startName, QFileDialog::AcceptSave, imageFile);
     }
 
   private:
-    // A name typed without an extension gets ".mdb", so the list's name is the name typed.
+    struct FileKind {
+        QString filter;
+        QString suffix; // given to a name typed without one
+        bool confirmOverwrite;
+    };
+    // The program asks its own overwrite question for lists, so the dialog does not.
+    static inline const FileKind listFile{listFilter, "mdb", false};
+    static inline const FileKind imageFile{"PNG Image (*.png);;SVG Image (*.svg)", "png", true};
+
     static QString choose(QWidget* parent, const QString& title, const QString& startName,
-                          QFileDialog::AcceptMode mode) {
+                          QFileDialog::AcceptMode mode, const FileKind& kind) {
         const NormalCursor pointer;
-        QFileDialog dialog(parent, title, startName, listFilter);
+        QFileDialog dialog(parent, title, startName, kind.filter);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                            : QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setDefaultSuffix("mdb");
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !kind.confirmOverwrite);
+        dialog.setDefaultSuffix(kind.suffix);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return {};
         }

@@ -44,6 +44,9 @@ class FileChooser {
     virtual QString chooseExisting(QWidget* parent, const QString& title,
                                    const QString& startName) = 0;
     virtual QString chooseNew(QWidget* parent, const QString& title, const QString& startName) = 0;
+    // A new PNG or SVG picture; the dialog itself asks before a file is replaced.
+    virtual QString chooseImage(QWidget* parent, const QString& title,
+                                const QString& startName) = 0;
 };
 
 // Named system sound events ("MenuCommand", "SystemHand" …), played asynchronously.

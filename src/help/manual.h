@@ -26,6 +26,7 @@ inline constexpr int quizSettings = 500;
 inline constexpr int typedQuiz = 510;
 inline constexpr int multipleChoiceQuiz = 520;
 inline constexpr int results = 530;
+inline constexpr int statistics = 540;
 inline constexpr int aboutWindow = 600;
 } // namespace context
 

@@ -74,6 +74,9 @@ class QueuedFiles : public app::FileChooser {
     QString chooseNew(QWidget*, const QString& title, const QString&) override {
         return next(title);
     }
+    QString chooseImage(QWidget*, const QString& title, const QString&) override {
+        return next(title);
+    }
 
     std::deque<QString> picks; // next chosen paths; empty text cancels
     QStringList titles;        // every dialog title shown

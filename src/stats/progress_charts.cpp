@@ -1,0 +1,162 @@
+#include "stats/progress_charts.h"
+
+#include "memory/clock.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QPalette>
+#include <QValueAxis>
+
+namespace lexibor::stats {
+namespace {
+
+const QDate firstDay(1970, 1, 1);
+
+// The axis shows local time: a day is placed at its local noon, so it reads as its own date.
+qreal chartTimeOf(std::int64_t day) {
+    return static_cast<qreal>(QDateTime(firstDay.addDays(day), QTime(12, 0)).toMSecsSinceEpoch());
+}
+
+QString qtext(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QChart* emptyChart(const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    return chart;
+}
+
+QValueAxis* countAxis(std::int64_t highest) {
+    auto* axis = new QValueAxis;
+    axis->setRange(0, static_cast<double>(std::max<std::int64_t>(highest, 1)));
+    axis->setLabelFormat("%d");
+    axis->applyNiceNumbers();
+    return axis;
+}
+
+// Puts `series` on the chart with the given axes.
+void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+    chart.addSeries(series);
+    if (chart.axes(Qt::Horizontal).isEmpty()) {
+        chart.addAxis(x, Qt::AlignBottom);
+        chart.addAxis(y, Qt::AlignLeft);
+    }
+    series->attachAxis(chart.axes(Qt::Horizontal).first());
+    series->attachAxis(chart.axes(Qt::Vertical).first());
+}
+
+} // namespace
+
+QChart* scoreChart(const ProgressFigures& figures) {
+    QChart* chart = emptyChart("Score over time (percent right by day)");
+    std::int64_t first = figures.today;
+    std::int64_t last = figures.today;
+    for (const KindHistory& kind : figures.kinds) {
+        first = std::min(first, kind.days.front().day);
+        last = std::max(last, kind.days.back().day);
+    }
+    auto* days = new QDateTimeAxis;
+    days->setFormat("yyyy-MM-dd");
+    days->setTickCount(5);
+    days->setRange(QDateTime(firstDay.addDays(first - 1), QTime(0, 0)),
+                   QDateTime(firstDay.addDays(last + 1), QTime(0, 0)));
+    auto* percent = new QValueAxis;
+    percent->setRange(0, 100);
+    percent->setLabelFormat("%d%%");
+    percent->setTickCount(6);
+    chart->addAxis(days, Qt::AlignBottom);
+    chart->addAxis(percent, Qt::AlignLeft);
+    for (const KindHistory& kind : figures.kinds) {
+        auto* line = new QLineSeries;
+        line->setName(qtext(kind.kind));
+        line->setPointsVisible(true);
+        for (const DayScore& score : kind.days) {
+            line->append(chartTimeOf(score.day), percentRight(score.tally).value_or(0));
+        }
+        attach(*chart, line, days, percent);
+    }
+    return chart;
+}
+
+std::int64_t dayAtChartTime(qreal time) {
+    return firstDay.daysTo(QDateTime::fromMSecsSinceEpoch(std::llround(time)).date());
+}
+
+QString scoreTip(const ProgressFigures& figures, const QString& kind, std::int64_t day) {
+    for (const KindHistory& history : figures.kinds) {
+        if (qtext(history.kind) != kind) {
+            continue;
+        }
+        for (const DayScore& score : history.days) {
+            if (score.day == day) {
+                return QString("%1, %2: %3% right of %4 question%5")
+                    .arg(kind, qtext(memory::dayText(day)))
+                    .arg(percentRight(score.tally).value_or(0))
+                    .arg(score.tally.answers)
+                    .arg(score.tally.answers == 1 ? "" : "s");
+            }
+        }
+    }
+    return {};
+}
+
+QChart* bandsChart(const memory::RecallBands& bands) {
+    QChart* chart = emptyChart("Words by memory");
+    auto* set = new QBarSet("Words");
+    *set << static_cast<double>(bands.known) << static_cast<double>(bands.fading)
+         << static_cast<double>(bands.due) << static_cast<double>(bands.fresh);
+    auto* series = new QBarSeries;
+    series->append(set);
+    series->setLabelsVisible(true);
+    auto* names = new QBarCategoryAxis;
+    names->append({"Known", "Fading", "Due", "New"});
+    attach(*chart, series, names,
+           countAxis(std::max({bands.known, bands.fading, bands.due, bands.fresh})));
+    chart->legend()->hide();
+    return chart;
+}
+
+QChart* forecastChart(const std::vector<store::DueOnDay>& forecast) {
+    QChart* chart = emptyChart(QString("Reviews due in the next %1 days").arg(forecast.size()));
+    auto* set = new QBarSet("Reviews due");
+    auto* days = new QBarCategoryAxis;
+    std::int64_t highest = 0;
+    for (const store::DueOnDay& due : forecast) {
+        *set << static_cast<double>(due.words);
+        // Month and day are enough for the next weeks; every fifth day is named.
+        const std::int64_t offset = due.day - forecast.front().day;
+        days->append(offset % 5 == 0 ? qtext(memory::dayText(due.day)).mid(5)
+                                     : QString(offset, QChar(0x200B)));
+        highest = std::max(highest, due.words);
+    }
+    auto* series = new QBarSeries;
+    series->append(set);
+    series->setBarWidth(0.8);
+    attach(*chart, series, days, countAxis(highest));
+    chart->legend()->hide();
+    return chart;
+}
+
+void followPalette(QChart& chart, const QPalette& palette) {
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    chart.setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart.setAnimationOptions(QChart::NoAnimation);
+    chart.setBackgroundBrush(palette.color(QPalette::Base));
+    chart.setTitleBrush(palette.color(QPalette::Text));
+    chart.legend()->setLabelColor(palette.color(QPalette::Text));
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setLabelsColor(palette.color(QPalette::Text));
+        axis->setLinePenColor(palette.color(QPalette::Mid));
+        axis->setGridLineColor(palette.color(QPalette::Midlight));
+    }
+}
+
+} // namespace lexibor::stats

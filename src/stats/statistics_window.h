@@ -1,0 +1,79 @@
+#pragma once
+
+// frmStatistics: the open list's progress as charts — the score of each quiz kind over time, a
+// heat map of accuracy by grammar cell with the words most often missed in the chosen cell, the
+// words by memory band with the reviews due in the next days, and the totals. A child window of
+// the main window, one for the open list; "Save Chart As…" writes the chart shown as PNG or SVG.
+
+#include "memory/clock.h"
+#include "stats/progress_figures.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QTabWidget;
+
+namespace lexibor::app {
+class Frame;
+}
+
+namespace lexibor::stats {
+
+class GrammarHeatMap;
+
+class StatisticsWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `clock` dates the figures: today's streak, bands and forecast.
+    StatisticsWindow(app::Frame& frame, memory::Clock clock);
+
+    // Shows the statistics of the open list, re-reading them in an open window.
+    static void showFor(app::Frame& frame, memory::Clock clock = memory::systemClock());
+    // Re-reads the figures of an open statistics window, as after a quiz.
+    static void reloadIn(app::Frame& frame);
+    // Closes the statistics window, if it is open.
+    static void unloadFrom(app::Frame& frame);
+
+    // Gathers the figures again and redraws every chart.
+    void reload();
+    const ProgressFigures& figures() const { return *figures_; }
+    // Writes the chart of the shown page to `path`: SVG when the name ends in .svg, else PNG.
+    bool saveChart(const QString& path);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void setupControls();
+    QWidget* setupScorePage();
+    QWidget* setupGrammarPage();
+    QWidget* setupMemoryPage();
+    void showFigures();
+    void showGrammarTable(int index);
+    void showMissedWords(const GrammarCell& cell);
+    void applyPalette();
+    void chooseChartFile();
+    QWidget* shownChart() const;
+
+    app::Frame& frame_;
+    memory::Clock clock_;
+    std::optional<ProgressFigures> figures_;
+    QLabel* totals_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QChartView* score_ = nullptr;
+    QComboBox* grammarTables_ = nullptr;
+    GrammarHeatMap* heatMap_ = nullptr;
+    QLabel* missedTitle_ = nullptr;
+    QListWidget* missed_ = nullptr;
+    QWidget* memoryPage_ = nullptr;
+    QChartView* bands_ = nullptr;
+    QChartView* forecast_ = nullptr;
+};
+
+} // namespace lexibor::stats

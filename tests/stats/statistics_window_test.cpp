@@ -1,0 +1,155 @@
+// The statistics window on a list with a known history, rendered offscreen through the real
+// frame: every chart area is drawn, a click on a grammar cell lists its most missed words, the
+// charts are saved as PNG and SVG, and the figures follow the history and the palette.
+
+#include "app/main_window.h"
+#include "stats/grammar_heat_map.h"
+#include "stats/progress_charts.h"
+#include "stats/statistics_window.h"
+#include "store/answer_log.h"
+#include "support/known_history.h"
+#include "support/test_services.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace lexibor::stats {
+namespace {
+
+using lexibor::testing::kHistoryDay;
+
+// How many different colours a widget shows: a blank area shows one or two.
+std::size_t coloursShown(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return colours.size();
+}
+
+class StatisticsWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        store::buildNewList(path_);
+        {
+            store::OpenList list(path_);
+            lexibor::testing::addKnownHistory(list.database());
+            list.save();
+        }
+        env_.files.picks.push_back(QString::fromStdString(path_.string()));
+        window_.runCommand("open");
+        ASSERT_TRUE(window_.session().isOpen());
+        window_.resize(1000, 700);
+        window_.show();
+        StatisticsWindow::showFor(window_, [] { return kHistoryDay * 86'400'000 + 3'600'000; });
+        statistics_ = app::openChildWindow<StatisticsWindow>(window_.childArea());
+        ASSERT_NE(statistics_, nullptr);
+    }
+    void TearDown() override {
+        window_.session().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <typename Widget> Widget& child(const char* name) {
+        auto* found = statistics_->findChild<Widget*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    void showPage(int index) {
+        child<QTabWidget>("tbsStatistics").setCurrentIndex(index);
+        QApplication::processEvents();
+    }
+
+    lexibor::testing::TestServices env_;
+    std::filesystem::path path_ = env_.dir / "history.mdb";
+    app::MainWindow window_{env_.services};
+    StatisticsWindow* statistics_ = nullptr;
+};
+
+TEST_F(StatisticsWindowTest, EveryChartAreaIsDrawn) {
+    EXPECT_EQ(statistics_->windowTitle(), "Statistics");
+    EXPECT_EQ(child<QLabel>("lblTotals").text(),
+              "Words: 3    Words reviewed: 2    Answers: 8    Study days: 3    Streak: 3 days");
+    EXPECT_EQ(child<QChartView>("chtScore").chart()->series().size(), 3); // General, Noun, Cardinal
+    EXPECT_GT(coloursShown(child<QChartView>("chtScore")), 8u);
+    showPage(1);
+    EXPECT_GT(coloursShown(child<GrammarHeatMap>("picGrammar")), 8u);
+    showPage(2);
+    EXPECT_GT(coloursShown(child<QChartView>("chtBands")), 8u);
+    EXPECT_GT(coloursShown(child<QChartView>("chtForecast")), 8u);
+}
+
+TEST_F(StatisticsWindowTest, ClickingACellListsItsMostMissedWords) {
+    showPage(1);
+    auto& map = child<GrammarHeatMap>("picGrammar");
+    auto& missed = child<QListWidget>("lstMissed");
+    // Nouns: Genitive Singular is row 3, column 0.
+    const QPoint centre = map.cellRect(3, 0).center();
+    ASSERT_EQ(map.cellAt(centre), (GrammarCell{0, 3, 0}));
+    QTest::mouseClick(&map, Qt::LeftButton, {}, centre);
+    ASSERT_EQ(missed.count(), 2);
+    EXPECT_EQ(missed.item(0)->text(), "дом (2)");
+    EXPECT_EQ(missed.item(1)->text(), "кот (1)");
+    EXPECT_EQ(child<QLabel>("lblMissed").text(), "Most often missed: Noun, Genitive Singular");
+
+    // A cell nobody answered selects nothing.
+    const auto before = map.selectedCell();
+    QTest::mouseClick(&map, Qt::LeftButton, {}, {map.width() - 2, map.height() - 2});
+    EXPECT_EQ(map.selectedCell(), before);
+}
+
+TEST_F(StatisticsWindowTest, TheShownChartIsSavedAsPngOrSvg) {
+    const QString png = QString::fromStdString((env_.dir / "score.png").string());
+    const QString svg = QString::fromStdString((env_.dir / "memory.svg").string());
+    env_.files.picks.push_back(png);
+    child<QPushButton>("cmdSaveChart").click();
+    QImage image(png);
+    EXPECT_FALSE(image.isNull());
+    showPage(2);
+    env_.files.picks.push_back(svg);
+    child<QPushButton>("cmdSaveChart").click();
+    QFile drawing(svg);
+    ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
+    const QByteArray text = drawing.readAll();
+    EXPECT_TRUE(text.contains("<svg"));
+    EXPECT_TRUE(text.contains("Reviews due")); // the forecast's title is drawn as text
+    EXPECT_EQ(env_.files.titles.back(), "Save Chart As");
+}
+
+TEST_F(StatisticsWindowTest, FiguresFollowTheHistoryAndThePalette) {
+    EXPECT_EQ(scoreTip(statistics_->figures(), "Noun", kHistoryDay - 1),
+              "Noun, 2024-10-03: 25% right of 4 questions");
+    store::AnswerLog(window_.session().list().database())
+        .append({0, "Cardinal", store::Direction::NumberToRussian, "Masculine Genitive", true, 0,
+                 lexibor::testing::secondOf(kHistoryDay, 60)});
+    StatisticsWindow::reloadIn(window_);
+    EXPECT_NE(child<QLabel>("lblTotals").text().indexOf("Answers: 9"), -1);
+
+    QPalette dark = statistics_->palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    statistics_->setPalette(dark);
+    QChart* chart = child<QChartView>("chtBands").chart();
+    EXPECT_EQ(chart->backgroundBrush().color(), QColor(20, 20, 20));
+    EXPECT_EQ(chart->titleBrush().color(), QColor(230, 230, 230));
+}
+
+} // namespace
+} // namespace lexibor::stats
