@@ -56,6 +56,7 @@ AdjectiveWindow::AdjectiveWindow(app::Frame& frame)
     setupHeading(layout);
     setupPages(layout);
     setupUsage(layout);
+    markDoubtfulForms(morph::adjectiveFields);
 }
 
 void AdjectiveWindow::setupHeading(QVBoxLayout* layout) {
@@ -173,6 +174,13 @@ void AdjectiveWindow::takeCodes(store::WordRecord& record) const {
 }
 
 // No type chosen runs both steps, as the rules read it.
+std::optional<check::CheckedWord> AdjectiveWindow::checkedWord() const {
+    if (!record()) {
+        return std::nullopt;
+    }
+    return check::CheckedWord::adjective(record()->russian);
+}
+
 void AdjectiveWindow::autoGuess() {
     if (!record()) {
         return;

@@ -23,6 +23,7 @@ class AdjectiveWindow : public EntryWindow {
     bool completeRecord(store::WordRecord& record) override;
     void showRecord(const store::WordRecord& record) override;
     void takeCodes(store::WordRecord& record) const override;
+    std::optional<check::CheckedWord> checkedWord() const override;
 
   private:
     void setupHeading(QVBoxLayout* layout);

@@ -140,6 +140,9 @@ void EntryWindow::load() {
         record_ = std::move(record);
         recordList_ = &frame_.session().list();
         showRecord(*record_);
+        if (formMarks_) {
+            formMarks_->recheckAll();
+        }
     } catch (const std::exception& error) {
         record_.reset();
         reportFailure(tr("read from"), error);
@@ -223,11 +226,24 @@ void EntryWindow::adoptTextBox(QLineEdit* box, std::size_t column) {
     app::RussianBox::adopt(box, frame_.services().settings);
     box->installEventFilter(this);
     box->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {
-        frame_.commands().editMenu()->popup(box->mapToGlobal(at));
-    });
+    connect(box, &QWidget::customContextMenuRequested, this,
+            [this, box](const QPoint& at) { popUpEditMenu(box, at); });
     connect(box, &QLineEdit::textChanged, this, [this] { markChanged(); });
     boxes_.at(column) = box;
+}
+
+// The Edit menu, with the Russian dictionary's suggestions above it for a doubtful form.
+void EntryWindow::popUpEditMenu(QLineEdit* box, const QPoint& at) {
+    QMenu* edit = frame_.commands().editMenu();
+    if (!formMarks_ || !formMarks_->isDoubtful(box)) {
+        edit->popup(box->mapToGlobal(at));
+        return;
+    }
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(edit->actions());
+    formMarks_->addSuggestions(*menu, box);
+    menu->popup(box->mapToGlobal(at));
 }
 
 QLabel* EntryWindow::addRussianLabel(const QString& name, int pointSize) {

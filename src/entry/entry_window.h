@@ -9,6 +9,9 @@
 // shortcuts first, except (in most windows) V.
 
 #include "app/says_russian.h"
+#include "entry/check/candidates.h"
+#include "entry/checking/form_box_marks.h"
+#include "entry/checking/form_dictionary.h"
 #include "entry/morph/word_pieces.h"
 #include "store/word_records.h"
 
@@ -81,6 +84,14 @@ class EntryWindow : public QWidget, public app::SaysRussian {
     virtual void showRecord(const store::WordRecord& record) = 0;
     // Sets the codes of the word from the options before it is written.
     virtual void takeCodes(store::WordRecord& record) const = 0;
+    // The loaded word as the form checker sees it, with the options as they are chosen now;
+    // nullopt without a word or for a class without forms.
+    virtual std::optional<check::CheckedWord> checkedWord() const { return std::nullopt; }
+
+    // Marks the boxes of these forms whose text the Russian dictionary doubts, and offers its
+    // suggestions in their context menus.
+    template <typename Record, std::size_t N>
+    void markDoubtfulForms(const std::array<morph::Field<Record>, N>& fields);
 
     // A box for the layout's text column `column`, limited to the column's length.
     QLineEdit* addTextBox(const QString& name, std::size_t column);
@@ -122,6 +133,7 @@ class EntryWindow : public QWidget, public app::SaysRussian {
     bool isLoadedList() const;
     std::size_t columnOf(std::string_view name) const;
     void reportFailure(const QString& what, const std::exception& error);
+    void popUpEditMenu(QLineEdit* box, const QPoint& at);
 
     app::Frame& frame_;
     EntryKind kind_;
@@ -130,7 +142,18 @@ class EntryWindow : public QWidget, public app::SaysRussian {
     const store::OpenList* recordList_ = nullptr; // the list the record was read from
     bool changed_ = false;
     bool active_ = false;
+    FormBoxMarks* formMarks_ = nullptr;
 };
+
+template <typename Record, std::size_t N>
+void EntryWindow::markDoubtfulForms(const std::array<morph::Field<Record>, N>& fields) {
+    std::vector<FormBox> boxes;
+    for (const morph::Field<Record>& field : fields) {
+        boxes.push_back({textBox(columnOf(field.name)), field.name});
+    }
+    formMarks_ = new FormBoxMarks(
+        FormDictionary::shared(), std::move(boxes), [this] { return checkedWord(); }, this);
+}
 
 template <typename Record, std::size_t N>
 Record EntryWindow::formsInBoxes(const std::array<morph::Field<Record>, N>& fields) const {

@@ -67,6 +67,7 @@ NounWindow::NounWindow(app::Frame& frame)
     setupHeading(layout);
     setupCases(layout);
     setupOptions(layout);
+    markDoubtfulForms(morph::nounFields);
 }
 
 QLabel* NounWindow::addCaption(const QString& name, const QString& caption) {
@@ -240,22 +241,31 @@ void NounWindow::takeCodes(store::WordRecord& record) const {
 
 // No gender chosen declines as neuter and no declension chosen as an adjectival noun, as the
 // rules read them; no animacy chosen counts as inanimate.
+morph::NounOptions NounWindow::chosenOptions() const {
+    const int gender = gender_->checkedId();
+    const int declension = declension_->checkedId();
+    return {gender == -1 ? morph::NounGender::Neuter : static_cast<morph::NounGender>(gender),
+            animacy_->checkedId() == 1, singularOnly_->isChecked(),
+            declension == -1 ? morph::NounDeclension::Adjectival
+                             : static_cast<morph::NounDeclension>(declension)};
+}
+
+std::optional<check::CheckedWord> NounWindow::checkedWord() const {
+    if (!record()) {
+        return std::nullopt;
+    }
+    return check::CheckedWord::noun(record()->russian, chosenOptions());
+}
+
 void NounWindow::autoGuess() {
     if (!record()) {
         return;
     }
     const app::BusyCursor busy;
-    const int gender = gender_->checkedId();
-    const int declension = declension_->checkedId();
-    const morph::NounOptions options{
-        gender == -1 ? morph::NounGender::Neuter : static_cast<morph::NounGender>(gender),
-        animacy_->checkedId() == 1, singularOnly_->isChecked(),
-        declension == -1 ? morph::NounDeclension::Adjectival
-                         : static_cast<morph::NounDeclension>(declension)};
     const std::string& word = record()->russian;
     showForms(morph::nounFields,
-              morph::guessNounForms(word, options, formsInBoxes(morph::nounFields)));
-    if (gender != plural) {
+              morph::guessNounForms(word, chosenOptions(), formsInBoxes(morph::nounFields)));
+    if (gender_->checkedId() != plural) {
         nominative_->setText(QString::fromStdString(word));
     }
 }

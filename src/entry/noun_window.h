@@ -23,6 +23,7 @@ class NounWindow : public EntryWindow {
     bool completeRecord(store::WordRecord& record) override;
     void showRecord(const store::WordRecord& record) override;
     void takeCodes(store::WordRecord& record) const override;
+    std::optional<check::CheckedWord> checkedWord() const override;
 
   private:
     void setupHeading(QGridLayout* layout);
@@ -36,6 +37,8 @@ class NounWindow : public EntryWindow {
     void setPluralLocked(bool locked);
     void lockBoxes(std::size_t first, std::size_t end, bool locked);
     void autoGuess();
+    // The options as AutoGuess reads them.
+    morph::NounOptions chosenOptions() const;
 
     QLabel* russian_ = nullptr;
     QLabel* english_ = nullptr;

@@ -65,6 +65,7 @@ VerbWindow::VerbWindow(app::Frame& frame)
     setupHeading(layout);
     setupPages(layout);
     setupUsage(layout);
+    markDoubtfulForms(morph::verbFields);
 }
 
 void VerbWindow::setupHeading(QVBoxLayout* layout) {
@@ -257,16 +258,26 @@ void VerbWindow::takeCodes(store::WordRecord& record) const {
 }
 
 // No aspect chosen conjugates as imperfective.
+morph::Aspect VerbWindow::chosenAspect() const {
+    return aspect_->checkedId() == perfective ? morph::Aspect::Perfective
+                                              : morph::Aspect::Imperfective;
+}
+
+std::optional<check::CheckedWord> VerbWindow::checkedWord() const {
+    if (!record()) {
+        return std::nullopt;
+    }
+    return check::CheckedWord::verb(record()->russian, chosenAspect());
+}
+
 void VerbWindow::autoGuess() {
     if (!record()) {
         return;
     }
     const app::BusyCursor busy;
     const std::string& word = record()->russian;
-    const morph::Aspect aspect = aspect_->checkedId() == perfective ? morph::Aspect::Perfective
-                                                                    : morph::Aspect::Imperfective;
-    morph::VerbGuess guess =
-        morph::guessVerbForms(word, morph::reflexOf(word), aspect, formsInBoxes(morph::verbFields));
+    morph::VerbGuess guess = morph::guessVerbForms(word, morph::reflexOf(word), chosenAspect(),
+                                                   formsInBoxes(morph::verbFields));
     showForms(morph::verbFields, guess.forms);
     if (guess.firstPersonStem) {
         firstPersonStem_ = std::move(*guess.firstPersonStem);

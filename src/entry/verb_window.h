@@ -30,6 +30,7 @@ class VerbWindow : public EntryWindow {
     bool completeRecord(store::WordRecord& record) override;
     void showRecord(const store::WordRecord& record) override;
     void takeCodes(store::WordRecord& record) const override;
+    std::optional<check::CheckedWord> checkedWord() const override;
 
   private:
     void setupHeading(QVBoxLayout* layout);
@@ -44,6 +45,7 @@ class VerbWindow : public EntryWindow {
     // Enables the direction options and names the partner after the aspect and motion.
     void updateAspectLabel();
     void autoGuess();
+    morph::Aspect chosenAspect() const;
 
     QLabel* russian_ = nullptr;
     QLabel* english_ = nullptr;
