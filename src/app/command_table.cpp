@@ -7,7 +7,7 @@ namespace {
 
 using Key = QKeySequence;
 
-constexpr std::array<CommandEntry, 39> commands{{
+constexpr std::array<CommandEntry, 40> commands{{
     {"new", "&New List", "Create New Vocabulary List", "File", "Creates a new, blank file", true,
      Key::New, "document-new"},
     {"open", "&Open List", "Open Vocabulary List", "File", "Opens or finds a file", true, Key::Open,
@@ -39,6 +39,8 @@ constexpr std::array<CommandEntry, 39> commands{{
     {"sort", "Sort", "Sort", "List", "", false, std::nullopt, "view-sort-ascending"},
     {"advanced", "&Advanced", "Advanced Options", "List", "", false},
     {"merge", "&Merge", "Merge with another List", "List", "", false},
+    {"checkforms", "Check &Forms", "Check Stored Forms", "List",
+     "Lists the stored forms the Russian dictionary doubts", false},
     {"delete", "&Delete Entry", "Delete Entry", "Edit", "", false, Key::Delete, "edit-delete"},
     {"General", "&General", "General Quiz", "Quiz", "", false},
     {"Adjective", "&Adjectives", "Adjectival Declension Quiz", "Quiz", "", false},
@@ -69,7 +71,8 @@ constexpr std::array<std::string_view, 13> fileTools{"new",    "open",    "close
                                                      "mru3",   "mru4",    "exit"};
 constexpr std::array<std::string_view, 3> clipboardTools{"cut", "copy", "paste"};
 constexpr std::array<std::string_view, 5> editTools{"cut", "copy", "paste", "speak", "latin"};
-constexpr std::array<std::string_view, 5> listTools{"find", "sort", "advanced", "merge", "delete"};
+constexpr std::array<std::string_view, 6> listTools{"find",  "sort",       "advanced",
+                                                    "merge", "checkforms", "delete"};
 constexpr std::array<std::string_view, 10> quizTools{"General",     "Adjective", "Noun", "Numeral",
                                                      "Preposition", "Pronoun",   "Verb", "Review",
                                                      "feed",        "set"};

@@ -183,7 +183,7 @@ void ListLifecycle::setOpenCommands() {
     }
     for (const char* name :
          {"save", "close", "General", "Adjective", "Noun", "Numeral", "feed", "edit", "Preposition",
-          "Pronoun", "Verb", "Review", "merge", "saveas", "restore"}) {
+          "Pronoun", "Verb", "Review", "merge", "checkforms", "saveas", "restore"}) {
         commands.setEnabled(name, true);
     }
 }

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/busy_cursor.h"
+#include "app/dictionary_notice.h"
 #include "app/list_lifecycle.h"
 #include "app/russian_box.h"
 #include "app/says_russian.h"
@@ -8,6 +9,8 @@
 #include "app/settings_store.h"
 #include "browse/find_window.h"
 #include "browse/list_editor.h"
+#include "entry/checking/check_forms_window.h"
+#include "entry/checking/form_dictionary.h"
 #include "entry/entry_window.h"
 #include "help/context_help.h"
 #include "help/help_window.h"
@@ -64,6 +67,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     const BusyCursor busy;
     setupFrame();
     setupBranches();
+    tellWhenMissing(entry::FormDictionary::shared(), *notices_, *this);
     startupState_ = commands_->snapshot();
     lifecycle_->refreshRecentFiles();
 }
@@ -153,6 +157,7 @@ void MainWindow::setupBranches() {
         {"sort", [this] { sortListEditor(*this); }},
         {"advanced", [this] { toggleAdvanced(); }},
         {"merge", [&files] { files.merge(); }},
+        {"checkforms", [this] { showCheckForms(); }},
         {"cut", [this] { clipboardCommand("cut"); }},
         {"copy", [this] { clipboardCommand("copy"); }},
         {"paste", [this] { clipboardCommand("paste"); }},
@@ -265,6 +270,12 @@ void MainWindow::rememberGeometry() {
 
 void MainWindow::showListEditor() {
     browse::ListEditor::showFor(*this);
+}
+
+void MainWindow::showCheckForms() {
+    storePendingEdits();
+    entry::CheckFormsWindow(session_->list().database(), entry::FormDictionary::shared(), this)
+        .exec();
 }
 
 void MainWindow::showResults() {

@@ -83,6 +83,7 @@ class MainWindow : public QMainWindow, public Frame {
     void arrangeIcons();
     void clipboardCommand(const QString& name);
     void showHelpContents();
+    void showCheckForms();
     void rememberGeometry();
     void showDueWords();
 

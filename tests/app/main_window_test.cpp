@@ -1,6 +1,8 @@
 #include "app/backup_plan.h"
+#include "app/dictionary_notice.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
+#include "entry/checking/form_dictionary.h"
 #include "notice/notice_box.h"
 #include "store/backups.h"
 #include "store/list_file.h"
@@ -21,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -94,9 +97,9 @@ TEST_F(MainWindowTest, StartsWithTheTitleCommandsAndBands) {
         EXPECT_TRUE(enabled(name)) << name;
     }
     for (const char* name :
-         {"close", "save",    "saveas",      "edit",    "cut",    "copy",    "paste",
-          "find",  "sort",    "advanced",    "merge",   "delete", "General", "Adjective",
-          "Noun",  "Numeral", "Preposition", "Pronoun", "Verb",   "Review",  "feed"}) {
+         {"close",       "save",     "saveas", "edit",   "cut",     "copy",      "paste", "find",
+          "sort",        "advanced", "merge",  "delete", "General", "Adjective", "Noun",  "Numeral",
+          "Preposition", "Pronoun",  "Verb",   "Review", "feed",    "checkforms"}) {
         EXPECT_FALSE(enabled(name)) << name;
     }
     QAction* save = window_.commands().action("SAVE");
@@ -143,8 +146,8 @@ TEST_F(MainWindowTest, NewBuildsOpensAndRemembersTheList) {
     ASSERT_TRUE(window_.session().isOpen());
     EXPECT_EQ(window_.windowTitle(), "Lexibor's Vocabulary Builder - Nouns");
     EXPECT_EQ(env_.settings.read("Register", "1"), q(path));
-    for (const char* name :
-         {"save", "saveas", "close", "edit", "merge", "feed", "General", "Verb", "Review"}) {
+    for (const char* name : {"save", "saveas", "close", "edit", "merge", "feed", "General", "Verb",
+                             "Review", "checkforms"}) {
         EXPECT_TRUE(enabled(name)) << name;
     }
     for (const char* name : {"new", "open", "repair", "mru1"}) {
@@ -282,6 +285,48 @@ TEST_F(MainWindowTest, RepairKeepsTheWordsAndRefusesFilesThatAreNotLists) {
     window_.runCommand("repair");
     EXPECT_EQ(shownNotice()->message, q(text) + " is not a valid vocabulary list.");
     EXPECT_EQ(fileBytes(text), "not a list");
+}
+
+TEST_F(MainWindowTest, CheckFormsShowsTheDoubtfulFormsOfTheOpenList) {
+    const QString path = makeList("Verbs.mdb");
+    {
+        store::OpenList list(path.toStdString());
+        const std::int64_t id = addWord(list.database(), "видеть", "to see", "Verb");
+        list.database()
+            .prepare("INSERT INTO Verb (Word_ID, Perfect, Ya) VALUES (?1, 1, ?2)")
+            .bind(1, id)
+            .bind(2, std::string_view("видею"))
+            .run();
+        list.save();
+    }
+    open(path);
+    QString shown;
+    int rows = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->objectName();
+        rows = dialog->findChild<QTableWidget*>("grdForms")->rowCount();
+        dialog->close();
+    });
+    window_.runCommand("checkforms");
+    EXPECT_EQ(shown, "frmCheckForms");
+    EXPECT_EQ(rows, 1);
+}
+
+TEST(DictionaryNotice, SaysOnceThatTheRussianDictionaryIsMissing) {
+    lexibor::testing::TestServices env;
+    notice::Notices notices(env.settings, env.sounds);
+    entry::FormDictionary missing("/nonexistent/ru_RU");
+    QObject context;
+    tellWhenMissing(missing, notices, context);
+    missing.loadNow();
+    const notice::NoticeBox* told = notices.current();
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->notice().title, "Russian Dictionary");
+    missing.loadNow();
+    missing.startLoading();
+    EXPECT_EQ(notices.current(), told) << "no second notice";
 }
 
 TEST_F(MainWindowTest, MergeBringsTheOtherWordsAndRefusesTheListItself) {
