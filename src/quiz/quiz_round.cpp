@@ -4,11 +4,8 @@
 
 namespace lexibor::quiz {
 
-QuizRound::QuizRound(store::OpenList& list) : database_(list.database()) {
+QuizRound::QuizRound(store::OpenList& list) : pause_(list), database_(list.database()) {
     database_.execute("DROP TABLE IF EXISTS Test1");
-    if (database_.inTransaction()) {
-        database_.execute("COMMIT");
-    }
 }
 
 QuizRound::~QuizRound() {
@@ -17,25 +14,20 @@ QuizRound::~QuizRound() {
     } catch (const store::StoreError&) {
         // A leftover scratch table is dropped when the list is next opened.
     }
-    try {
-        database_.execute("BEGIN");
-    } catch (const store::StoreError&) {
-        // Nothing more can be done; the next save begins a transaction again.
-    }
 }
 
 std::int64_t QuizRound::build(QuizKind kind, const QuizOptions& options) {
     if (kind == QuizKind::Numeral) {
         return 0;
     }
-    store::TransactionGuard building(database_);
+    store::Transaction building(database_);
     buildQuestionSet(database_, kind, options);
     building.commit();
     return countQuestions(database_);
 }
 
 std::int64_t QuizRound::buildReview(const memory::ReviewPlan& plan) {
-    store::TransactionGuard building(database_);
+    store::Transaction building(database_);
     runStatements(database_, reviewSetStatements(plan));
     building.commit();
     return countQuestions(database_);

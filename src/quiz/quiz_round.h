@@ -15,12 +15,12 @@ namespace lexibor::quiz {
 
 class QuizRound {
   public:
-    // Drops any old question set and commits the list's pending changes; throws store::StoreError
-    // when the commit fails, leaving the changes pending.
+    // Commits the list's pending changes and drops any old question set; throws store::SaveError
+    // when the commit fails, as OpenList::save does.
     explicit QuizRound(store::OpenList& list);
     QuizRound(const QuizRound&) = delete;
     QuizRound& operator=(const QuizRound&) = delete;
-    // Drops the quiz's scratch tables and begins the transaction the open list keeps pending.
+    // Drops the quiz's scratch tables; the open list's pending transaction then begins again.
     ~QuizRound();
 
     // Builds the question set in a transaction of its own and returns the number of questions
@@ -30,6 +30,7 @@ class QuizRound {
     std::int64_t buildReview(const memory::ReviewPlan& plan);
 
   private:
+    store::OpenList::Pause pause_;
     store::Database& database_;
 };
 

@@ -134,7 +134,7 @@ enum class Completeness { EveryRow, WhatCanBeRead };
 RepairReport writeFreshCopy(const Database& source, const fs::path& work, const Progress& progress,
                             Completeness completeness) {
     Database copy = openKeyed(work, Database::Mode::Create);
-    TransactionGuard transaction(copy);
+    Transaction transaction(copy);
     for (const std::string& statement : buildStatements()) {
         copy.execute(statement);
     }
@@ -232,7 +232,7 @@ void buildNewList(const fs::path& path, const Progress& progress) {
     }
     replaceWith(path, [&](const fs::path& work) {
         Database database = openKeyed(work, Database::Mode::Create);
-        TransactionGuard transaction(database);
+        Transaction transaction(database);
         for (std::size_t i = 0; i < statements.size(); ++i) {
             database.execute(statements[i]);
             if (progress) {
@@ -307,25 +307,22 @@ OpenList::OpenList(Database database, std::optional<BackupPlan> backups)
 // cannot be written after all (a full disk, a refused journal) opens for reading only.
 void OpenList::prepareForWriting() {
     try {
-        database_.execute("BEGIN EXCLUSIVE");
+        const Transaction probe(database_, Transaction::Lock::Exclusive);
         const std::int64_t version = database_.queryInteger("PRAGMA user_version").value_or(0);
         database_.execute("PRAGMA user_version = " + std::to_string(version));
-        database_.execute("ROLLBACK");
+        // Rolled back as the probe ends: nothing in the file changes.
     } catch (const StoreError& error) {
-        if (database_.inTransaction()) {
-            database_.execute("ROLLBACK");
-        }
         if (classifyOpenError(error) == FileCheck::InUse) {
             throw;
         }
         readOnlyReason_ = error.what();
         return;
     }
-    database_.execute("BEGIN EXCLUSIVE");
+    Transaction tidying(database_, Transaction::Lock::Exclusive);
     reindexIfCollatorChanged(database_);
     dropScratchTables(database_);
     upgradeFormat(database_);
-    database_.execute("COMMIT");
+    tidying.commit();
 }
 
 void OpenList::backUpOnce() {
@@ -339,10 +336,6 @@ void OpenList::backUpOnce() {
         backupProblem_ = error.what();
     }
     database_.execute("PRAGMA cache_spill = ON");
-}
-
-void OpenList::beginPending() {
-    database_.execute("BEGIN");
 }
 
 // The copy reads through this connection, so it sees the pending transaction's rows.
@@ -360,11 +353,16 @@ bool OpenList::restartIfUndone() {
     return true;
 }
 
-void OpenList::save() {
+void OpenList::requireWritable() const {
     if (!writable()) {
         throw StoreError(SQLITE_READONLY, readOnlyReason_);
     }
-    backUpOnce();
+}
+
+void OpenList::commitPending() {
+    if (writable()) {
+        backUpOnce();
+    }
     if (database_.inTransaction()) {
         try {
             database_.execute("COMMIT");
@@ -378,6 +376,33 @@ void OpenList::save() {
             throw SaveError(error, kept);
         }
     }
+}
+
+void OpenList::beginPending() {
+    if (!database_.inTransaction()) {
+        database_.execute("BEGIN");
+    }
+}
+
+void OpenList::resumePending() noexcept {
+    try {
+        beginPending();
+    } catch (const StoreError&) {
+        // See the declaration: writes land at once until the next save begins again.
+    }
+}
+
+void OpenList::save() {
+    requireWritable();
+    commitPending();
     beginPending();
+}
+
+OpenList::Pause::Pause(OpenList& list) : list_(list) {
+    list_.commitPending();
+}
+
+OpenList::Pause::~Pause() {
+    list_.resumePending();
 }
 } // namespace lexibor::store

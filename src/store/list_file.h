@@ -104,6 +104,22 @@ struct BackupPlan {
 // The open list: held exclusively, with a transaction pending from open to close.
 class OpenList {
   public:
+    // Takes the open list out of its pending transaction while it lives, for work that must not
+    // run inside it: attaching another file, or records that land at once whatever becomes of
+    // the list's own changes (a quiz's question set and results). It commits the pending changes
+    // first, and the pending transaction begins again when it ends.
+    class Pause {
+      public:
+        // Throws SaveError when the commit is refused; a transaction is then pending again.
+        explicit Pause(OpenList& list);
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+        ~Pause();
+
+      private:
+        OpenList& list_;
+    };
+
     // Opens a list; throws StoreError when it is not a list (SQLITE_NOTADB) or is in use
     // (SQLITE_BUSY), and NewerListError when a newer program wrote it. A list that cannot be
     // written (read-only file or folder, full disk) opens for reading only: see writable().
@@ -152,6 +168,14 @@ class OpenList {
 
   private:
     OpenList(Database database, std::optional<BackupPlan> backups);
+    void requireWritable() const;
+    // Commits the pending changes, taking the session's backup first when one is planned.
+    // Throws SaveError when the engine refuses; a transaction is pending again afterwards.
+    void commitPending();
+    // Begins the pending transaction when none is open. Should the engine refuse (it can only be
+    // out of memory), the list goes on with every write landing at once, so that nothing written
+    // is lost, and the next save begins the pending transaction again or reports the refusal.
+    void resumePending() noexcept;
     void beginPending();
     void prepareForWriting();
     void backUpOnce();

@@ -117,45 +117,6 @@ class TableCopier {
     bool more_ = false;
 };
 
-// Holds the other list for the length of the merge: exclusively, in one read transaction, so
-// that nothing changes it while it is read.
-class ReadHold {
-  public:
-    explicit ReadHold(Database& database) : database_(database) {
-        database_.execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN");
-    }
-    ReadHold(const ReadHold&) = delete;
-    ReadHold& operator=(const ReadHold&) = delete;
-    ~ReadHold() {
-        try {
-            database_.execute("ROLLBACK");
-        } catch (const StoreError&) {
-            // Nothing was pending; closing the connection ends the hold.
-        }
-    }
-
-  private:
-    Database& database_;
-};
-
-// Puts the open list back into its pending transaction when the merge ends, whatever happened.
-class PendingAgain {
-  public:
-    explicit PendingAgain(Database& database) : database_(database) {}
-    PendingAgain(const PendingAgain&) = delete;
-    PendingAgain& operator=(const PendingAgain&) = delete;
-    ~PendingAgain() {
-        try {
-            database_.execute("BEGIN");
-        } catch (const StoreError&) {
-            // Already inside a transaction: nothing to begin.
-        }
-    }
-
-  private:
-    Database& database_;
-};
-
 // Word_ID is a 32-bit key: a list whose highest key leaves no room for the merged words is
 // refused before anything is written, rather than numbering them past the limit.
 void requireRoomForKeys(std::int64_t base, std::int64_t count) {
@@ -202,13 +163,15 @@ int OpenList::merge(CheckedListFile&& other, const Progress& progress) {
         throw StoreError(SQLITE_MISUSE, "A list cannot be merged into itself.");
     }
     Database source = std::move(other).takeConnection();
-    const ReadHold hold(source);
+    // Held exclusively, in one read transaction, so that nothing changes it while it is read.
+    source.execute("PRAGMA locking_mode = EXCLUSIVE");
+    const Transaction hold(source);
     requireKnownFormat(source);
     const std::int64_t base = std::max<std::int64_t>(
         0, database_.queryInteger("SELECT MAX(Word_ID) FROM Master").value_or(0));
-    save(); // the open list's pending changes are kept whatever the merge does
-    database_.execute("COMMIT");
-    const PendingAgain pending(database_);
+    // The open list's pending changes are kept whatever the merge does.
+    requireWritable();
+    const Pause pause(*this);
     const std::int64_t count = source.queryInteger("SELECT COUNT(*) FROM Master").value_or(0);
     requireRoomForKeys(base, count);
 
@@ -218,7 +181,7 @@ int OpenList::merge(CheckedListFile&& other, const Progress& progress) {
 
     int merged = 0;
     BulkInsert bulk(database_); // outlives the transaction, so a rollback comes first
-    TransactionGuard transaction(database_);
+    Transaction transaction(database_);
     if (BulkInsert::worthSettingIndexesAside(count, base)) {
         bulk.setIndexesAside();
     }

@@ -209,11 +209,11 @@ bool Database::readOnly() const {
     return sqlite3_db_readonly(handle_, "main") == 1;
 }
 
-TransactionGuard::TransactionGuard(Database& database) : database_(database) {
-    database_.execute("BEGIN");
+Transaction::Transaction(Database& database, Lock lock) : database_(database) {
+    database_.execute(lock == Lock::Exclusive ? "BEGIN EXCLUSIVE" : "BEGIN");
 }
 
-TransactionGuard::~TransactionGuard() {
+Transaction::~Transaction() {
     if (!done_ && database_.inTransaction()) {
         try {
             database_.execute("ROLLBACK");
@@ -223,40 +223,29 @@ TransactionGuard::~TransactionGuard() {
     }
 }
 
-void TransactionGuard::commit() {
+void Transaction::commit() {
     database_.execute("COMMIT");
     done_ = true;
 }
 
+// Savepoints nest by name: the innermost one of a name is the one released or rolled back to.
 Savepoint::Savepoint(Database& database) : database_(database) {
-    database_.execute("SAVEPOINT whole_work");
+    database_.execute("SAVEPOINT work");
 }
 
 Savepoint::~Savepoint() {
     if (!done_) {
         try {
-            database_.execute("ROLLBACK TO whole_work; RELEASE whole_work");
+            database_.execute("ROLLBACK TO work; RELEASE work");
         } catch (const StoreError&) {
-            // The engine already rolled the transaction back on its own.
+            // The engine already rolled back the whole transaction on its own.
         }
     }
 }
 
 void Savepoint::release() {
-    database_.execute("RELEASE whole_work");
+    database_.execute("RELEASE work");
     done_ = true;
-}
-
-std::string quoteLiteral(std::string_view text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '\'') {
-            quoted += '\'';
-        }
-    }
-    quoted += '\'';
-    return quoted;
 }
 
 } // namespace lexibor::store

@@ -1,7 +1,8 @@
 #pragma once
 
 // A small RAII layer over the SQLCipher C API: one Database per connection, Statements that bind
-// parameters by position, and a guard that rolls back a transaction it did not see committed.
+// parameters by position, a Transaction that rolls back unless committed, and a Savepoint that
+// undoes its own work unless released.
 // Every failure becomes a StoreError carrying the engine's message.
 
 #include <cstdint>
@@ -99,13 +100,17 @@ class Database {
     std::filesystem::path path_;
 };
 
-// Rolls back on destruction unless commit() was called. Used for work that must land whole.
-class TransactionGuard {
+// Begins a transaction and rolls it back on destruction unless commit() was called. Used for work
+// that must land whole, outside any other transaction.
+class Transaction {
   public:
-    explicit TransactionGuard(Database& database);
-    TransactionGuard(const TransactionGuard&) = delete;
-    TransactionGuard& operator=(const TransactionGuard&) = delete;
-    ~TransactionGuard();
+    // Deferred takes locks as statements need them; Exclusive takes the write lock at once.
+    enum class Lock { Deferred, Exclusive };
+
+    explicit Transaction(Database& database, Lock lock = Lock::Deferred);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
 
     void commit();
 
@@ -114,9 +119,8 @@ class TransactionGuard {
     bool done_ = false;
 };
 
-// A savepoint inside whatever transaction is pending: work that must land whole without
-// committing, or losing, what was pending before it. Rolls back to where it began on destruction
-// unless released.
+// Marks a point inside (or, alone, as) a transaction. Destruction without release() undoes
+// everything since the mark and leaves any outer transaction going on.
 class Savepoint {
   public:
     explicit Savepoint(Database& database);
@@ -124,15 +128,12 @@ class Savepoint {
     Savepoint& operator=(const Savepoint&) = delete;
     ~Savepoint();
 
+    // Keeps the work since the mark as part of the outer transaction (or commits it, alone).
     void release();
 
   private:
     Database& database_;
     bool done_ = false;
 };
-
-// Text of an SQL string literal with quotes doubled, for the few statements (ATTACH) whose file
-// name and key the engine only takes as expressions. Values are still bound where possible.
-std::string quoteLiteral(std::string_view text);
 
 } // namespace lexibor::store

@@ -53,7 +53,7 @@ TEST_F(BulkInsertTest, IndexesSetAsideComeBackBuiltOrWithTheRollback) {
     for (const bool finished : {true, false}) {
         {
             BulkInsert bulk(database());
-            TransactionGuard transaction(database());
+            Transaction transaction(database());
             bulk.setIndexesAside();
             EXPECT_TRUE(indexes().empty());
             addWord(database(), "яблоко", "apple", "Noun");
