@@ -452,6 +452,21 @@ std::int64_t countQuestions(const store::Database& database) {
     return database.queryInteger("SELECT Count(Question) FROM Test1").value_or(0);
 }
 
+std::vector<std::vector<std::string>> questionRows(const store::Database& database) {
+    std::vector<std::vector<std::string>> rows;
+    store::Statement query = database.prepare("SELECT * FROM Test1 ORDER BY rowid");
+    while (query.step()) {
+        std::vector<std::string>& row = rows.emplace_back();
+        for (int column = 0; column < query.columnCount(); ++column) {
+            const std::string name = query.columnName(column);
+            if (name != "Word_ID" && name != "Direction") {
+                row.push_back(query.text(column));
+            }
+        }
+    }
+    return rows;
+}
+
 void dropQuizTables(store::Database& database) {
     database.execute("DROP TABLE IF EXISTS Test1; DROP TABLE IF EXISTS Guess; "
                      "DROP TABLE IF EXISTS ProGuess; DROP TABLE IF EXISTS Pronoun");

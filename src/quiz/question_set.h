@@ -11,6 +11,8 @@
 #include "store/sqlite.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace lexibor::quiz {
 
@@ -28,6 +30,10 @@ void buildQuestionSet(store::Database& database, QuizKind kind, const QuizOption
 
 // The number of questions in Test1.
 std::int64_t countQuestions(const store::Database& database);
+
+// Every row of Test1 in table order, each column as text (a null as empty text), without the
+// word's key and the direction, which the quiz keeps only for its answer history.
+std::vector<std::vector<std::string>> questionRows(const store::Database& database);
 
 // Drops the scratch tables a quiz leaves behind (Test1, Guess, ProGuess, Pronoun) if present.
 void dropQuizTables(store::Database& database);

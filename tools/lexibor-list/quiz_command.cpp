@@ -45,13 +45,9 @@ std::optional<quiz::QuizOptions> optionsOf(Arguments pairs) {
 // Prints Test1 in table order: question, answer, label, and the mark of a preposition. The word's
 // key and the direction, which the quiz keeps for its answer history, are not printed.
 void printQuestions(const store::Database& database) {
-    store::Statement rows = database.prepare("SELECT * FROM Test1 ORDER BY rowid");
-    while (rows.step()) {
-        for (int column = 0; column < rows.columnCount(); ++column) {
-            const std::string name = rows.columnName(column);
-            if (name != "Word_ID" && name != "Direction") {
-                std::cout << (column == 0 ? "" : "\t") << rows.text(column);
-            }
+    for (const std::vector<std::string>& row : quiz::questionRows(database)) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            std::cout << (column == 0 ? "" : "\t") << row[column];
         }
         std::cout << '\n';
     }
