@@ -104,8 +104,8 @@ const fs::path& statsList() {
     static const fs::path path = [] {
         const fs::path made = bench::runFolder() / "stats.mdb";
         bench::buildList(made, listWords, [](int number) {
-            return store::WordRow{0, "слово" + std::to_string(number),
-                                  "word " + std::to_string(number), "Noun"};
+            return store::WordRow{
+                0, "слово" + std::to_string(number), "word " + std::to_string(number), "Noun", {}};
         });
         store::OpenList list(made);
         addHistory(list.database());

@@ -44,12 +44,7 @@ std::string percentText(std::int64_t hundredths) {
     if (fraction == 0) {
         return text;
     }
-// GCC 12 wrongly warns of overlapping copies inside std::string when optimising a literal
-// prepended to a temporary string (a known bug of that release); nothing overlaps here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     text += "." + std::to_string(fraction / 10);
-#pragma GCC diagnostic pop
     if (fraction % 10 != 0) {
         text += std::to_string(fraction % 10);
     }

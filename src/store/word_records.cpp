@@ -65,12 +65,7 @@ void writeDetailRow(Database& database, std::string_view table, std::int64_t wor
     std::string parameters = "?1";
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string column(values[i].column);
-// GCC 12 wrongly warns of overlapping copies inside std::string when optimising a literal
-// prepended to a temporary string (a known bug of that release); nothing overlaps here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
         const std::string parameter = "?" + std::to_string(i + 2);
-#pragma GCC diagnostic pop
         assignments += (i == 0 ? "" : ", ") + column + " = " + parameter;
         columns += ", " + column;
         parameters += ", " + parameter;
