@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 namespace lexibor::app {
 namespace {
@@ -19,9 +20,14 @@ QString sectionName() {
                              static_cast<qsizetype>(quiz::optionsSection.size()));
 }
 
+// Ctrl and the apostrophe key. On the Russian layout that key gives Э, and with Russian as the
+// only layout the window system reports Ctrl+Э, so both are taken. A key event may carry the
+// keypad or the layout-group modifier besides Ctrl; neither changes which key was pressed.
 bool isStressMarkKey(const QKeyEvent& key) {
-    return key.key() == Qt::Key_Apostrophe &&
-           (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    constexpr auto cyrillicCapitalE = static_cast<int>(U'\u042D');
+    const bool apostropheKey = key.key() == Qt::Key_Apostrophe || key.key() == cyrillicCapitalE;
+    const auto held = key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    return apostropheKey && held == Qt::ControlModifier;
 }
 
 // A printable Latin key typed without Ctrl, Alt or Meta.
@@ -36,16 +42,29 @@ std::optional<char32_t> latinKeyOf(const QKeyEvent& key) {
     return typed[0].unicode();
 }
 
-// Replaces the letters before the cursor that the edit takes away with its text.
+std::string textBeforeCursor(const QLineEdit& box) {
+    return box.text().left(box.cursorPosition()).toStdString();
+}
+
+// The letters before the cursor that the edit takes away.
+QString erasedBy(const QLineEdit& box, const text::TypedEdit& edit) {
+    const std::string before = textBeforeCursor(box);
+    return QString::fromStdString(std::string(text::lastLetters(before, edit.erase)));
+}
+
+// Replaces the letters before the cursor that the edit takes away with its text. The letters are
+// selected by their characters, not by cursor steps: a step would take a stressed vowel together
+// with its mark.
 void applyEdit(QLineEdit& box, const text::TypedEdit& edit) {
-    const std::string before = box.text().left(box.cursorPosition()).toStdString();
-    const auto erased = QString::fromStdString(std::string(text::lastLetters(before, edit.erase)));
-    box.cursorBackward(true, static_cast<int>(erased.size()));
+    const auto erased = static_cast<int>(erasedBy(box, edit).size());
+    box.setSelection(box.cursorPosition() - erased, erased);
     box.insert(QString::fromStdString(edit.insert));
 }
 
-std::string textBeforeCursor(const QLineEdit& box) {
-    return box.text().left(box.cursorPosition()).toStdString();
+// Whether the box's text still fits its most letters after the edit.
+bool fitsAfter(const QLineEdit& box, const text::TypedEdit& edit) {
+    const qsizetype grown = QString::fromStdString(edit.insert).size() - erasedBy(box, edit).size();
+    return box.text().size() + grown <= box.maxLength();
 }
 
 } // namespace
@@ -79,6 +98,25 @@ void RussianBox::setRussian(QLineEdit* box, bool russian) {
     box->setProperty(russianBoxProperty, russian);
 }
 
+// Adds or takes off the stress mark before the cursor, unselecting rather than replacing a
+// selection. The list counts a mark as a letter, so a full box takes no mark, and the tip beside
+// it says why instead of the mark going missing.
+void RussianBox::typeStressMark(QLineEdit& box) {
+    const auto edit = text::stressMarkEdit(textBeforeCursor(box));
+    if (!edit) {
+        return;
+    }
+    if (!fitsAfter(box, *edit)) {
+        QToolTip::showText(box.mapToGlobal(QPoint(0, box.height())),
+                           tr("There is no room for a stress mark: this box holds at most %1 "
+                              "letters, and a stress mark counts as one.")
+                               .arg(box.maxLength()),
+                           &box);
+        return;
+    }
+    applyEdit(box, *edit);
+}
+
 bool RussianBox::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box || box->isReadOnly() || !isRussianBox(box) ||
@@ -90,8 +128,8 @@ bool RussianBox::eventFilter(QObject* watched, QEvent* event) {
         // The key is the box's own: no command shortcut takes it.
         if (event->type() == QEvent::ShortcutOverride) {
             event->accept();
-        } else if (const auto edit = text::stressMarkEdit(textBeforeCursor(*box))) {
-            applyEdit(*box, *edit);
+        } else {
+            typeStressMark(*box);
         }
         return true;
     }

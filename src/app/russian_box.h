@@ -1,9 +1,10 @@
 #pragma once
 
-// Russian boxes: the text boxes that hold Russian. In every one, Ctrl+' puts a stress mark on the
-// vowel before the cursor (or takes it off again), and while the option "Type Russian with Latin
-// keys" is on, Latin keys type Russian letters by the phonetic transliteration. English boxes are
-// never made Russian boxes, so they are never converted.
+// Russian boxes: the text boxes that hold Russian. In every one, Ctrl+' (Ctrl+Э on the Russian
+// layout) puts a stress mark on the vowel before the cursor, or takes it off again; a full box
+// refuses the mark with a tip, as the list counts the mark as a letter. While the option "Type
+// Russian with Latin keys" is on, Latin keys type Russian letters by the phonetic transliteration.
+// English boxes are never made Russian boxes, so they are never converted.
 
 #include <QObject>
 
@@ -32,6 +33,8 @@ class RussianBox : public QObject {
 
   private:
     RussianBox(QLineEdit* box, const SettingsStore& settings);
+
+    static void typeStressMark(QLineEdit& box);
 
     const SettingsStore& settings_;
 };

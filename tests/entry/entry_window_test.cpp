@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTextBrowser>
+#include <QToolTip>
 
 namespace lexibor::entry {
 namespace {
@@ -175,6 +176,23 @@ TEST_F(EntryWindowTest, FormBoxesTakeStressMarksAndLatinKeys) {
     plural->clear();
     QTest::keyClicks(plural, "sh");
     EXPECT_EQ(plural->text(), "sh");
+}
+
+// A form box full with the list's 50 letters takes no stress mark, which the list would refuse to
+// store: a tip says why, and the form is stored as typed.
+TEST_F(EntryWindowTest, AFullFormBoxRefusesTheStressMark) {
+    const std::int64_t id = addWord("книга", "book", "Noun");
+    QWidget* window = open(id, "Noun");
+    QLineEdit* genitive = box(window, "txtNoun2");
+    genitive->setFocus();
+    const QString fiftyLetters = QString(49, QChar(u'н')) + "а";
+    genitive->insert(fiftyLetters);
+    QTest::keyClick(genitive, '\'', Qt::ControlModifier);
+    EXPECT_EQ(genitive->text(), fiftyLetters);
+    EXPECT_TRUE(QToolTip::text().contains("at most 50 letters")) << QToolTip::text().toStdString();
+    leave();
+    EXPECT_TRUE(env_.questions.asked.empty());
+    EXPECT_EQ(text("Noun", "GenSing", id), fiftyLetters.toStdString());
 }
 
 // Keys go to the command bar's shortcuts first, except V in every window but the preposition's.
