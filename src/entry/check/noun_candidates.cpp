@@ -128,44 +128,47 @@ class NounGenerator {
         }
     }
 
-    // Nominative plural candidates, best first.
-    std::vector<std::string> nominativePlurals() const {
+    // Nominative plural candidates, best first. The dictionary lists a plural with a changed
+    // stem as a word of its own (углы, сны, времена, стулья, котята).
+    std::vector<Candidate> nominativePlurals() const {
+        constexpr Trust regular = Trust::Inflection;
+        constexpr Trust ownWord = Trust::Derivation;
         if (options_.gender == NounGender::Plural) {
-            return {word_};
+            return {{word_, regular}};
         }
         const std::string stem = cut(word_, 1);
         const std::string_view last = lastOf(word_);
         if (endsIn(word_, "мя")) {
-            return {stem + "ена"};
+            return {{stem + "ена", ownWord}};
         }
         if (text::isOneOf(last, "ая")) {
-            return {text::isOneOf(last, "я") ? stem + "и" : withY(stem)};
+            return {{text::isOneOf(last, "я") ? stem + "и" : withY(stem), regular}};
         }
         if (text::isOneOf(last, "о")) {
-            return {stem + "а", stem + "и", stem + "ья"};
+            return {{stem + "а", regular}, {stem + "и", regular}, {stem + "ья", ownWord}};
         }
         if (text::isOneOf(last, "её")) {
-            return {stem + "я", stem + "а"};
+            return {{stem + "я", regular}, {stem + "а", regular}};
         }
         if (text::isOneOf(last, "ьй")) {
-            std::vector<std::string> plurals{stem + "и"};
+            std::vector<Candidate> plurals{{stem + "и", regular}};
             if (std::string fleeting = withoutFleetingVowel(stem); !fleeting.empty()) {
-                plurals.push_back(fleeting + "и");
+                plurals.push_back({fleeting + "и", ownWord});
             }
-            plurals.push_back(stem + "я");
+            plurals.push_back({stem + "я", regular});
             return plurals;
         }
-        std::vector<std::string> plurals{withY(word_)};
+        std::vector<Candidate> plurals{{withY(word_), regular}};
         if (std::string fleeting = withoutFleetingVowel(word_); !fleeting.empty()) {
-            plurals.push_back(withY(fleeting));
+            plurals.push_back({withY(fleeting), ownWord});
         }
-        plurals.push_back(word_ + "а");
-        plurals.push_back(word_ + "ья");
+        plurals.push_back({word_ + "а", regular});
+        plurals.push_back({word_ + "ья", ownWord});
         if (endsIn(word_, "анин") || endsIn(word_, "янин")) {
-            plurals.push_back(cut(word_, 2) + "е");
+            plurals.push_back({cut(word_, 2) + "е", ownWord});
         }
         if (endsIn(word_, "онок") || endsIn(word_, "енок") || endsIn(word_, "ёнок")) {
-            plurals.push_back(cut(word_, 4) + (endsIn(word_, "онок") ? "ата" : "ята"));
+            plurals.push_back({cut(word_, 4) + (endsIn(word_, "онок") ? "ата" : "ята"), ownWord});
         }
         return plurals;
     }
@@ -176,12 +179,13 @@ class NounGenerator {
         if (options_.singularOnly) {
             return;
         }
-        std::vector<std::string> plurals = nominativePlurals();
+        std::vector<std::string> plurals;
         std::vector<std::string> bases;
-        for (const std::string& plural : plurals) {
-            add("NomPlur", plural);
-            if (confirmed_({plural, Trust::Inflection})) {
-                bases.push_back(plural);
+        for (const Candidate& plural : nominativePlurals()) {
+            add("NomPlur", plural.text, plural.trust);
+            plurals.push_back(plural.text);
+            if (confirmed_({plural.text, Trust::Inflection})) {
+                bases.push_back(plural.text);
             }
         }
         for (const std::string& base : bases.empty() ? plurals : bases) {
@@ -200,10 +204,12 @@ class NounGenerator {
         add("DatPlur", stem + (soft ? "ям" : "ам"), trust);
         add("InsPlur", stem + (soft ? "ями" : "ами"), trust);
         add("PrePlur", stem + (soft ? "ях" : "ах"), trust);
-        // Nouns in -ие, -ия and feminine nouns in -ь form it without exception (зданий, армий,
-        // тетрадей), also where the dictionary leaves it out.
+        // Nouns in -ие, -ия, -ье and feminine nouns in -ь form it without exception (зданий,
+        // армий, счастий, тетрадей), also where the dictionary leaves it out.
         if (trust == Trust::Rule && (endsIn(word_, "ие") || endsIn(word_, "ия"))) {
             add("GenPlur", stem + "й", Trust::Rule);
+        } else if (trust == Trust::Rule && endsIn(word_, "ье")) {
+            add("GenPlur", cut(stem, 1) + "ий", Trust::Rule); // здоровий, счастий
         } else if (trust == Trust::Rule && endsIn(word_, "ь") &&
                    options_.gender == NounGender::Feminine) {
             add("GenPlur", stem + "ей", Trust::Rule);
@@ -225,9 +231,14 @@ class NounGenerator {
                isVowel(text::letterAt(stem, length - 2));
     }
 
+    // Genitive plural candidates, best first. A feminine noun in -ь takes -ей only (тетрадей),
+    // and -ей never follows a vowel or ц: армией and курицей are instrumental singulars.
     std::vector<std::string> genitivePlurals(const std::string& plural, const std::string& stem,
                                              bool soft) const {
         const std::string_view before = lastOf(stem);
+        if (endsIn(word_, "ь") && options_.gender == NounGender::Feminine) {
+            return {stem + "ей"};
+        }
         std::vector<std::string> zero{stem};
         for (std::string& inserted : withFleetingVowel(stem)) {
             zero.push_back(std::move(inserted));
@@ -237,8 +248,10 @@ class NounGenerator {
         } else if (text::isOneOf(before, "ь")) {
             zero = {cut(stem, 1) + "ей", stem + "ев", cut(stem, 1) + "ий"};
         }
-        std::vector<std::string> ov{stem + (isVowel(before) ? "ев" : "ов"), stem + "ев",
-                                    stem + "ей"};
+        std::vector<std::string> ov{stem + (isVowel(before) ? "ев" : "ов"), stem + "ев"};
+        if (!isVowel(before) && !text::isOneOf(before, "ц")) {
+            ov.push_back(stem + "ей");
+        }
         if ((endsIn(plural, "я") || endsIn(word_, "я")) && !text::isOneOf(before, "ьи")) {
             ov.insert(ov.begin(), stem + "ь");
         }
@@ -253,16 +266,10 @@ class NounGenerator {
         return result;
     }
 
-    // Accusative: the genitive for an animate noun, the nominative otherwise, each ordered so.
+    // Accusative: the genitive for an animate noun, the nominative otherwise.
     void addAccusativePlural() {
-        const auto nominative = candidates_.of("NomPlur");
-        const auto genitive = candidates_.of("GenPlur");
-        const auto& first = options_.animate ? genitive : nominative;
-        const auto& second = options_.animate ? nominative : genitive;
-        for (const Candidate& candidate : first) {
-            add("AccPlur", candidate.text, candidate.trust);
-        }
-        for (const Candidate& candidate : second) {
+        const auto same = candidates_.of(options_.animate ? "GenPlur" : "NomPlur");
+        for (const Candidate& candidate : same) {
             add("AccPlur", candidate.text, candidate.trust);
         }
     }
