@@ -93,6 +93,23 @@ class AdjectiveGenerator {
         return qualitative_ && !endsIn(word_, "ний") ? Trust::Rule : Trust::Inflection;
     }
 
+    // The trust of the comparative in -ее. A hard stem that takes no consonant alternation forms
+    // it without exception (краснее, леснее, голубее), also where the dictionary leaves out an
+    // adjective's comparatives; whether a relative adjective is used in the comparative at all
+    // is not the dictionary's to tell. Velar and hissing stems alternate or drop the vowel (тише,
+    // свежее), dental ones may alternate (моложе, проще): those count only as the dictionary
+    // gives them.
+    Trust comparativeTrust() const {
+        const std::string_view last = lastOf(stem_);
+        if (takesI(last)) {
+            return Trust::Derivation;
+        }
+        if (!endsIn(word_, "ий") && alternatedStems().empty()) {
+            return Trust::Rule;
+        }
+        return regular();
+    }
+
     // The stem without a suffix -к-, -ок-, -ек- (высок → выс, широк → шир, глубок → глуб),
     // or empty when it has none.
     std::string withoutK() const {
@@ -117,7 +134,7 @@ class AdjectiveGenerator {
         }
         // Velar and hissing stems alternate or drop the vowel (тихий → тише, свежий → свежее).
         // Superlatives are made from fewer adjectives than comparatives: none by rule.
-        add("Comp", stem_ + "ее", takesI(lastOf(stem_)) ? Trust::Derivation : regular());
+        add("Comp", stem_ + "ее", comparativeTrust());
         add("Super", stem_ + "ейший", comparable_ ? Trust::Rule : Trust::Derivation);
         if (endsIn(word_, "ий")) {
             // синее, хорошее: the long neuter form, a comparative only where the dictionary lists

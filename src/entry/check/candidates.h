@@ -92,6 +92,7 @@ using Inflected = std::function<bool(std::string_view)>;
 
 Candidates adjectiveCandidates(const CheckedWord& word, const Confirmation& confirmed,
                                const Inflected& inflected);
-Candidates verbCandidates(const CheckedWord& word, const Confirmation& confirmed);
+Candidates verbCandidates(const CheckedWord& word, const Confirmation& confirmed,
+                          const Inflected& inflected);
 
 } // namespace lexibor::check

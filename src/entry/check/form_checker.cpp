@@ -112,7 +112,8 @@ FormChecker::FormChecker(const RussianDictionary& dictionary, CheckedWord word)
         keepAccepted(generated_, morph::adjectiveFields, acceptedIn, accepted_);
         break;
     case WordClass::Verb:
-        generated_ = verbCandidates(word_, confirmed);
+        generated_ = verbCandidates(
+            word_, confirmed, [this](std::string_view form) { return inflectedFromWord(form); });
         keepAccepted(generated_, morph::verbFields, acceptedIn, accepted_);
         break;
     }

@@ -57,10 +57,12 @@ PresentTense secondConjugation(const std::string& stem) {
 
 class VerbGenerator {
   public:
-    VerbGenerator(const CheckedWord& word, const Confirmation& confirmed)
+    VerbGenerator(const CheckedWord& word, const Confirmation& confirmed,
+                  const Inflected& inflected)
         : reflex_(morph::reflexOf(word.dictionaryForm)),
           parts_(morph::verbParts(word.dictionaryForm, reflex_)), infinitive_(parts_.infinitive),
-          perfective_(word.aspect == morph::Aspect::Perfective), confirmed_(confirmed) {}
+          perfective_(word.aspect == morph::Aspect::Perfective), confirmed_(confirmed),
+          inflected_(inflected) {}
 
     Candidates run() {
         if (text::letterCount(infinitive_) < 3) {
@@ -227,15 +229,28 @@ class VerbGenerator {
     }
 
     void addPresentDerivatives() {
+        std::vector<Evidence> evidence;
         for (const PresentTense& present : presents_) {
-            const std::array<std::string, 6> written = addPresent(present);
-            if (!confirmedForm(written[5], present.trust) &&
-                !confirmedForm(written[0], present.trust)) {
+            evidence.push_back(evidenceFor(present));
+        }
+        const bool anyInflected =
+            std::find(evidence.begin(), evidence.end(), Evidence::Inflected) != evidence.end();
+        for (std::size_t at = 0; at < presents_.size(); ++at) {
+            const PresentTense& present = presents_[at];
+            const std::array<std::string, 6> written = addPresent(present, personTrust(present));
+            const bool derived = evidence[at] == Evidence::Inflected ||
+                                 (evidence[at] == Evidence::Bare &&
+                                  (present.trust == Trust::Table || !anyInflected));
+            if (!derived) {
                 continue;
             }
             const std::string& they = present.forms[5];
             const std::string& we = present.forms[3];
-            add("ActPre", cut(they, 1) + "щий", Trust::Derivation);
+            // An imperfective verb forms it on its third person plural without exception
+            // (поят, поящий).
+            const bool regular =
+                !perfective_ && present.trust == Trust::Inflection && inflected_(written[5]);
+            add("ActPre", cut(they, 1) + "щий", regular ? Trust::Rule : Trust::Derivation);
             add("PasPre", we + "ый", Trust::Derivation);
             if (endsIn(we, "ем") && !endsInVowel(cut(we, 2))) {
                 add("PasPre", cut(we, 2) + "омый", Trust::Derivation);
@@ -250,19 +265,55 @@ class VerbGenerator {
         }
     }
 
-    std::array<std::string, 6> addPresent(const PresentTense& present) {
+    // How the dictionary confirms a present tense: by its first person or third person plural
+    // inflected from the verb itself, or only by forms it lists bare, which may belong to another
+    // verb (лечу, of лететь, looks like a present of летать); derivatives are built on the best
+    // confirmed presents only.
+    enum class Evidence { None, Bare, Inflected };
+
+    Evidence evidenceFor(const PresentTense& present) const {
+        const std::string first = reflexive(present.forms[0]);
+        const std::string they = reflexive(present.forms[5]);
+        if (inflected_(first) || inflected_(they)) {
+            return Evidence::Inflected;
+        }
+        if (confirmedForm(first, present.trust) || confirmedForm(they, present.trust)) {
+            return Evidence::Bare;
+        }
+        return Evidence::None;
+    }
+
+    std::array<std::string, 6> addPresent(const PresentTense& present, Trust trust) {
         std::array<std::string, 6> written;
         for (std::size_t person = 0; person < 6; ++person) {
-            written[person] = add(personFields[person], present.forms[person], present.trust);
+            written[person] = add(personFields[person], present.forms[person], trust);
         }
         return written;
     }
 
+    // A present tense the dictionary gives in the third persons only, as words of their own
+    // (требуется, требуются: the verb's impersonal use), counts in the other persons by rule.
+    Trust personTrust(const PresentTense& present) const {
+        if (present.trust != Trust::Inflection) {
+            return present.trust;
+        }
+        const std::string him = reflexive(present.forms[2]);
+        const std::string they = reflexive(present.forms[5]);
+        const bool thirdPersonsOnly = confirmedForm(him, present.trust) &&
+                                      confirmedForm(they, present.trust) && !inflected_(him) &&
+                                      !inflected_(they);
+        return thirdPersonsOnly ? Trust::Rule : present.trust;
+    }
+
+    // After a vowel the imperative is -й without exception (читай, рождайся), also where the
+    // dictionary leaves it out.
     void addImperatives(const std::string& stem) {
-        std::vector<std::string> forms;
         if (endsInVowel(stem)) {
-            forms = {stem + "й"};
-        } else if (endsIn(stem, "ь")) {
+            addImperative(stem + "й", Trust::Rule);
+            return;
+        }
+        std::vector<std::string> forms;
+        if (endsIn(stem, "ь")) {
             forms = {cut(stem, 1) + "ей"};
         } else {
             forms = {stem + "и", stem + "ь"};
@@ -300,7 +351,10 @@ class VerbGenerator {
             if (endsIn(masculine, "шел")) {
                 add("ActPast", cut(masculine, 2) + "едший", Trust::Derivation);
             } else if (endsIn(masculine, "л")) {
-                add("ActPast", cut(masculine, 1) + "вший", Trust::Derivation);
+                // A past in -л after the vowel of the infinitive gives it without exception
+                // (пиливший).
+                add("ActPast", cut(masculine, 1) + "вший",
+                    trust == Trust::Inflection ? Trust::Rule : Trust::Derivation);
                 adverbs_[1].push_back(cut(masculine, 1) + "в");
                 adverbs_[1].push_back(cut(masculine, 1) + "вши");
             } else {
@@ -365,6 +419,7 @@ class VerbGenerator {
     std::string infinitive_;
     bool perfective_;
     const Confirmation& confirmed_;
+    const Inflected& inflected_;
     std::vector<PresentTense> presents_;
     std::vector<std::pair<std::array<std::string, 4>, Trust>> pasts_;
     std::vector<std::string> imperatives_;
@@ -378,8 +433,9 @@ class VerbGenerator {
 
 } // namespace
 
-Candidates verbCandidates(const CheckedWord& word, const Confirmation& confirmed) {
-    return VerbGenerator(word, confirmed).run();
+Candidates verbCandidates(const CheckedWord& word, const Confirmation& confirmed,
+                          const Inflected& inflected) {
+    return VerbGenerator(word, confirmed, inflected).run();
 }
 
 } // namespace lexibor::check
