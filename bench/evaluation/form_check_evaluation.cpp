@@ -65,8 +65,9 @@ class Evaluation {
             std::cout << std::left << std::setw(10) << name << std::right << std::setw(7)
                       << tally.right + tally.wrong << std::setw(7) << tally.right << std::setw(7)
                       << tally.wrong << std::setw(14) << percent(tally.wrongFlagged, tally.wrong)
-                      << '%' << std::setw(14) << percent(tally.rightFlagged, tally.right) << '%'
-                      << std::setw(23)
+                      << '%' << std::setw(8) << std::setprecision(2)
+                      << percent(tally.rightFlagged, tally.right) << "% (" << std::setw(3)
+                      << tally.rightFlagged << ')' << std::setprecision(1) << std::setw(17)
                       << percent(tally.firstSuggestionRight, tally.wrongWithRealForm) << "% of "
                       << tally.wrongWithRealForm << '\n';
         }

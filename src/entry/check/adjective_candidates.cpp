@@ -55,8 +55,7 @@ class AdjectiveGenerator {
                        const Inflected& inflected)
         : word_(word.dictionaryForm), longForm_(endsIn(word_, "й")),
           stem_(longForm_ ? cut(word_, 2) : word_),
-          qualitative_(isQualitative(confirmed, inflected)),
-          comparable_(longForm_ && !endsIn(word_, "ий") && inflected(stem_ + "ее")) {}
+          qualitative_(isQualitative(confirmed, inflected)), confirmed_(confirmed) {}
 
     Candidates run() {
         if (longForm_) {
@@ -91,6 +90,17 @@ class AdjectiveGenerator {
     // the dictionary inflects from it. A soft adjective's regular forms are soft (летня).
     Trust regular() const {
         return qualitative_ && !endsIn(word_, "ний") ? Trust::Rule : Trust::Inflection;
+    }
+
+    // Superlatives are made from fewer adjectives than comparatives: -ейший by rule only on a
+    // comparative in -ее of a hard stem the dictionary gives, inflected from the adjective or as
+    // a word of its own (краснее → краснейший, прямее → прямейший); -айший (тишайший, but not
+    // сушайший) never. After a soft or hissing stem -ее is the long neuter (синее), no sign of
+    // a comparative.
+    Trust superlativeTrust() const {
+        const bool comparative =
+            !endsIn(word_, "ий") && confirmed_({stem_ + "ее", Trust::Derivation});
+        return comparative ? Trust::Rule : Trust::Derivation;
     }
 
     // The trust of the comparative in -ее. A hard stem that takes no consonant alternation forms
@@ -133,9 +143,8 @@ class AdjectiveGenerator {
             add("Comp", stem_ + "е"); // старше, младше
         }
         // Velar and hissing stems alternate or drop the vowel (тихий → тише, свежий → свежее).
-        // Superlatives are made from fewer adjectives than comparatives: none by rule.
         add("Comp", stem_ + "ее", comparativeTrust());
-        add("Super", stem_ + "ейший", comparable_ ? Trust::Rule : Trust::Derivation);
+        add("Super", stem_ + "ейший", superlativeTrust());
         if (endsIn(word_, "ий")) {
             // синее, хорошее: the long neuter form, a comparative only where the dictionary lists
             // it as one (свежее).
@@ -229,7 +238,7 @@ class AdjectiveGenerator {
     bool longForm_;
     std::string stem_;
     bool qualitative_;
-    bool comparable_;
+    const Confirmation& confirmed_;
     Candidates candidates_;
 };
 
