@@ -1,6 +1,7 @@
 #include "app/command_bar.h"
 
 #include "app/command_table.h"
+#include "app/utf8.h"
 
 #include <QAction>
 #include <QFile>
@@ -17,10 +18,6 @@ static void registerIconResources() {
 namespace lexibor::app {
 namespace {
 
-QString qtext(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The desktop theme's icon where it has one, our own otherwise, so no button is ever blank.
 QIcon commandIcon(const CommandEntry& command) {
     const QString ownFile = ":/icons/" + qtext(command.name) + ".svg";
@@ -33,30 +30,30 @@ QIcon commandIcon(const CommandEntry& command) {
 
 } // namespace
 
-CommandBar::CommandBar(QMainWindow& window, std::function<void(const QString&)> onCommand,
+CommandBar::CommandBar(QMainWindow& window, const std::vector<CommandEntry>& commands,
+                       std::function<void(const QString&)> onCommand,
                        std::function<void()> onMenuOpened)
     : QObject(&window), onCommand_(std::move(onCommand)), onMenuOpened_(std::move(onMenuOpened)) {
     registerIconResources();
-    createActions();
+    createActions(commands);
     buildMenus(window);
     buildToolbar(window);
 }
 
-void CommandBar::createActions() {
-    for (const CommandEntry& command : commandTable()) {
+void CommandBar::createActions(const std::vector<CommandEntry>& commands) {
+    for (const CommandEntry& command : commands) {
         auto* action = new QAction(qtext(command.caption), parent());
         const QString name = qtext(command.name);
         action->setObjectName(name);
         action->setToolTip(command.toolTip.empty() ? action->text().remove('&')
                                                    : qtext(command.toolTip));
         action->setStatusTip(qtext(command.statusText));
-        action->setEnabled(command.enabledAtStart);
+        action->setEnabled(enabledAtStart(command.enabling));
+        action->setCheckable(command.ticked);
         action->setIcon(commandIcon(command));
         action->setIconVisibleInMenu(false);
         action->setProperty("category", qtext(command.category));
-        if (command.shortcut) {
-            action->setShortcut(QKeySequence(*command.shortcut));
-        }
+        action->setShortcut(command.shortcut);
         if (name.startsWith("mru")) {
             action->setVisible(false);
         }
@@ -69,9 +66,8 @@ void CommandBar::createActions() {
             onCommand_(name);
         });
         actions_.insert(name.toLower(), action);
+        rules_.emplace_back(action, command.enabling);
     }
-    action("advanced")->setCheckable(true);
-    action("latin")->setCheckable(true);
 }
 
 void CommandBar::buildMenus(QMainWindow& window) {
@@ -116,6 +112,22 @@ QAction* CommandBar::action(const QString& name) const {
 void CommandBar::setEnabled(const QString& name, bool enabled) {
     if (QAction* command = action(name)) {
         command->setEnabled(enabled);
+    }
+}
+
+void CommandBar::setEnabled(Enabling rule, bool enabled) {
+    for (const auto& [command, commandRule] : rules_) {
+        if (commandRule == rule) {
+            command->setEnabled(enabled);
+        }
+    }
+}
+
+void CommandBar::disableListChanges() {
+    for (QAction* command : std::as_const(actions_)) {
+        if (changesList(utf8(command->objectName()))) {
+            command->setEnabled(false);
+        }
     }
 }
 

@@ -177,23 +177,12 @@ bool ListLifecycle::listOpened(const QString& path, bool hideEditor) {
 }
 
 void ListLifecycle::setOpenCommands() {
-    CommandBar& commands = window_.commands();
-    for (const char* name : {"new", "open", "repair", "mru1", "mru2", "mru3", "mru4"}) {
-        commands.setEnabled(name, false);
-    }
-    for (const char* name :
-         {"save", "close", "General", "Adjective", "Noun", "Numeral", "feed", "edit", "Preposition",
-          "Pronoun", "Verb", "Review", "merge", "checkforms", "saveas", "restore"}) {
-        commands.setEnabled(name, true);
-    }
+    window_.commands().setEnabled(Enabling::WithoutList, false);
+    window_.commands().setEnabled(Enabling::WithList, true);
 }
 
 void ListLifecycle::setReadOnlyCommands() {
-    CommandBar& commands = window_.commands();
-    for (const char* name : {"save", "merge", "General", "Adjective", "Noun", "Numeral",
-                             "Preposition", "Pronoun", "Verb", "Review"}) {
-        commands.setEnabled(name, false);
-    }
+    window_.commands().disableListChanges();
 }
 
 void ListLifecycle::newList() {

@@ -15,11 +15,9 @@
 #include "help/context_help.h"
 #include "help/help_window.h"
 #include "memory/clock.h"
-#include "notice/about_window.h"
 #include "notice/notice_box.h"
-#include "quiz/build_quiz.h"
-#include "quiz/options_window.h"
 #include "quiz/results_window.h"
+#include "stats/statistics_window.h"
 #include "store/memory_rows.h"
 
 #include <QAbstractItemView>
@@ -45,19 +43,6 @@ bool clipboardHasText() {
     return data && data->hasText() && !data->text().isEmpty();
 }
 
-// The list tools work on the list editor and do nothing while it is closed.
-void sortListEditor(Frame& frame) {
-    if (browse::ListEditor* editor = browse::ListEditor::of(frame)) {
-        editor->setOrder(store::EditorOrder::Russian);
-    }
-}
-
-void deleteCurrentWord(Frame& frame) {
-    if (browse::ListEditor* editor = browse::ListEditor::of(frame)) {
-        editor->deleteCurrentWord();
-    }
-}
-
 } // namespace
 
 MainWindow::MainWindow(Services& services, QWidget* parent)
@@ -66,7 +51,6 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
       lifecycle_(std::make_unique<ListLifecycle>(*this)) {
     const BusyCursor busy;
     setupFrame();
-    setupBranches();
     tellWhenMissing(entry::FormDictionary::shared(), *notices_, *this);
     startupState_ = commands_->snapshot();
     lifecycle_->refreshRecentFiles();
@@ -85,8 +69,12 @@ void MainWindow::setupFrame() {
     mdiArea_->setObjectName("mdiArea");
     new help::ContextHelp(mdiArea_); // F1 anywhere opens the topic of the active window
     setCentralWidget(mdiArea_);
+    std::vector<CommandEntry> entries;
+    for (const Command& command : commandRegistry()) {
+        entries.push_back(command.entry);
+    }
     commands_ = new CommandBar(
-        *this, [this](const QString& name) { runCommand(name); },
+        *this, entries, [this](const QString& name) { runCommand(name); },
         [this] {
             services_.sounds.play("MenuPopup");
             followLatinKeysOption();
@@ -108,10 +96,9 @@ void MainWindow::setupFrame() {
     }
 }
 
-// Speak answers F5; without a voice it stays off and its tool tip says what to install.
+// Without a voice it stays off and its tool tip says what to install.
 void MainWindow::setupSpeech() {
     QAction* speak = commands_->action("speak");
-    speak->setShortcut(QKeySequence(Qt::Key_F5));
     const QString unavailable = services_.speech.unavailableReason();
     if (!unavailable.isEmpty()) {
         speak->setEnabled(false);
@@ -138,46 +125,6 @@ void MainWindow::toggleLatinKeys() {
     followLatinKeysOption();
 }
 
-// The branches in the order the dispatcher tries them; the recent files come last.
-void MainWindow::setupBranches() {
-    ListLifecycle& files = *lifecycle_;
-    branches_ = {
-        {"new", [&files] { files.newList(); }},
-        {"open", [&files] { files.openList(); }},
-        {"repair", [&files] { files.repair(); }},
-        {"restore", [&files] { files.restoreBackup(); }},
-        {"save", [&files] { files.save(); }},
-        {"saveas", [&files] { files.saveAs(); }},
-        {"close", [this] { closeList(); }},
-        {"edit", [this] { showListEditor(); }},
-        {"exit", [this] { close(); }},
-        {"contents", [this] { showHelpContents(); }},
-        {"about", [this] { notice::AboutWindow(services_, this).exec(); }},
-        {"find", [this] { browse::FindWindow::showFor(*this); }},
-        {"sort", [this] { sortListEditor(*this); }},
-        {"advanced", [this] { toggleAdvanced(); }},
-        {"merge", [&files] { files.merge(); }},
-        {"checkforms", [this] { showCheckForms(); }},
-        {"cut", [this] { clipboardCommand("cut"); }},
-        {"copy", [this] { clipboardCommand("copy"); }},
-        {"paste", [this] { clipboardCommand("paste"); }},
-        {"delete", [this] { deleteCurrentWord(*this); }},
-        {"speak", [this] { speakRussian(); }},
-        {"latin", [this] { toggleLatinKeys(); }},
-        {"feed", [this] { quiz::ResultsWindow::showFor(*this); }},
-        {"set", [this] { quiz::OptionsWindow::showIn(*this); }},
-        {"Review", [this] { quiz::reviewDueWords(*this); }},
-        {"cascade", [this] { mdiArea_->cascadeSubWindows(); }},
-        {"tilehor", [this] { tileChildren(Qt::Horizontal); }},
-        {"tilever", [this] { tileChildren(Qt::Vertical); }},
-        {"icons", [this] { arrangeIcons(); }},
-    };
-    for (const char* quiz :
-         {"General", "Adjective", "Noun", "Numeral", "Preposition", "Pronoun", "Verb"}) {
-        branches_.push_back({quiz, [this, quiz] { lexibor::quiz::buildQuiz(*this, quiz); }});
-    }
-}
-
 // "12 words due" while a list is open; nothing otherwise.
 void MainWindow::showDueWords() {
     if (!session().isOpen()) {
@@ -196,14 +143,12 @@ void MainWindow::showDueWords() {
 void MainWindow::runCommand(const QString& toolName) {
     services_.sounds.play("MenuCommand");
     const BusyCursor busy;
-    for (const Branch& branch : branches_) {
-        if (branch.name.compare(toolName, Qt::CaseInsensitive) == 0) {
-            branch.run();
+    for (const Command& command : commandRegistry()) {
+        const QString name = QString::fromLatin1(command.entry.name);
+        if (name.compare(toolName, Qt::CaseInsensitive) == 0) {
+            command.run(*this, name);
             return;
         }
-    }
-    if (toolName.left(3).compare("mru", Qt::CaseInsensitive) == 0) {
-        lifecycle_->openRecentFile(toolName.right(1).toInt());
     }
 }
 
@@ -289,6 +234,7 @@ void MainWindow::restoreOpenCommands() {
 void MainWindow::closeListWindows() {
     browse::ListEditor::unloadFrom(*this);
     quiz::ResultsWindow::unloadFrom(*this);
+    stats::StatisticsWindow::unloadFrom(*this);
 }
 
 void MainWindow::toggleAdvanced() {

@@ -4,14 +4,14 @@
 // every window, and turns every command into a call of the part of the program that does the work.
 
 #include "app/command_bar.h"
+#include "app/command_table.h"
 #include "app/frame.h"
 #include "app/list_session.h"
 
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
-#include <vector>
+#include <span>
 
 class QLabel;
 class QMdiArea;
@@ -66,13 +66,14 @@ class MainWindow : public QMainWindow, public Frame {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    struct Branch {
-        QString name;
-        std::function<void()> run;
+    // A command: its row and the handler that runs it, given the frame and the tool name.
+    struct Command {
+        CommandEntry entry;
+        void (*run)(MainWindow& frame, const QString& name);
     };
+    static std::span<const Command> commandRegistry();
 
     void setupFrame();
-    void setupBranches();
     void toggleAdvanced();
     void setupSpeech();
     void speakRussian();
@@ -94,7 +95,6 @@ class MainWindow : public QMainWindow, public Frame {
     QLabel* dueWords_ = nullptr; // lblDue on the status bar
     std::unique_ptr<notice::Notices> notices_;
     std::unique_ptr<ListLifecycle> lifecycle_;
-    std::vector<Branch> branches_;
     CommandState startupState_;
     CommandState openState_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/busy_cursor.h"
 #include "app/command_bar.h"
+#include "app/fonts.h"
 #include "app/frame.h"
 #include "app/list_session.h"
 #include "browse/list_editor.h"
@@ -49,7 +50,7 @@ void FindWindow::setupControls() {
     label->setObjectName("Label1");
     text1_ = new QLineEdit(this);
     text1_->setObjectName("Text1");
-    text1_->setFont(QFont("Times New Roman", 12));
+    text1_->setFont(app::serifFont(12));
     label->setBuddy(text1_);
     auto* frame = new QGroupBox("Language", this);
     frame->setObjectName("Frame1");

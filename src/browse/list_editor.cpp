@@ -23,12 +23,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 
 namespace lexibor::browse {
 namespace {
-
-constexpr std::array<const char*, 4> listTools{"find", "sort", "delete", "advanced"};
 
 store::EditorOrder orderOfColumn(int column) {
     switch (static_cast<store::EditorColumn>(column)) {
@@ -168,14 +165,10 @@ void ListEditor::updateListTools() {
 }
 
 void ListEditor::setListTools(bool enabled) {
-    for (const char* tool : listTools) {
-        frame_.commands().setEnabled(tool, enabled);
-    }
+    frame_.commands().setEnabled(app::Enabling::InListEditor, enabled);
     if (frame_.session().isOpen() && !frame_.session().list().writable()) {
         // A list open for reading only offers nothing that would change it.
-        for (const char* tool : {"delete", "advanced"}) {
-            frame_.commands().setEnabled(tool, false);
-        }
+        frame_.commands().disableListChanges();
     }
 }
 

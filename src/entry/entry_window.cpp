@@ -3,10 +3,12 @@
 #include "app/busy_cursor.h"
 #include "app/command_bar.h"
 #include "app/failure_message.h"
+#include "app/fonts.h"
 #include "app/frame.h"
 #include "app/list_session.h"
 #include "app/russian_box.h"
 #include "app/services.h"
+#include "app/utf8.h"
 #include "entry/entry_windows.h"
 #include "store/list_file.h"
 #include "store/schema.h"
@@ -37,26 +39,16 @@ int columnLength(const store::RecordLayout& layout, std::size_t column) {
     return definition ? definition->size : 0;
 }
 
-QString qtext(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
-QFont russianFont(int pointSize) {
-    QFont font("Times New Roman", pointSize);
-    font.setStyleHint(QFont::Serif);
-    return font;
-}
-
 std::string boxText(const QLineEdit* box) {
-    return box->text().toStdString();
+    return app::utf8(box->text());
 }
 
 // A box limits what the learner types to the column's width, but a longer form from the list or
 // from AutoGuess is shown whole, so that storing it back never cuts it.
 void setBoxText(QLineEdit* box, const std::string& text) {
-    const QString whole = qtext(text);
+    const QString whole = app::qtext(text);
     const int columnWidth = box->property(columnWidthProperty).toInt();
     box->setMaxLength(std::max(columnWidth, static_cast<int>(whole.size())));
     box->setText(whole);
@@ -174,7 +166,7 @@ void EntryWindow::writeRecord(store::WordRecord record) {
             tooLong << text; // the list keeps what it held
             continue;
         }
-        record.texts[column] = text.toStdString();
+        record.texts[column] = app::utf8(text);
     }
     takeCodes(record);
     try {
@@ -215,7 +207,7 @@ QString EntryWindow::russianToSay() const {
 QLineEdit* EntryWindow::addTextBox(const QString& name, std::size_t column) {
     auto* box = new QLineEdit(this);
     box->setObjectName(name);
-    box->setFont(russianFont());
+    box->setFont(app::serifFont(12));
     adoptTextBox(box, column);
     return box;
 }
@@ -249,7 +241,7 @@ void EntryWindow::popUpEditMenu(QLineEdit* box, const QPoint& at) {
 QLabel* EntryWindow::addRussianLabel(const QString& name, int pointSize) {
     auto* label = new QLabel(this);
     label->setObjectName(name);
-    label->setFont(russianFont(pointSize));
+    label->setFont(app::serifFont(pointSize));
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -264,7 +256,7 @@ QWidget* EntryWindow::addFormPage(const QString& pageName, const QString& boxNam
         auto* label = new QLabel(tr(row.caption), page);
         label->setObjectName(row.labelName);
         if (russianCaptions) {
-            label->setFont(russianFont());
+            label->setFont(app::serifFont(12));
         }
         QLineEdit* box = addTextBox(boxName + QString::number(row.box), row.box);
         box->setToolTip(tr(row.toolTip));

@@ -55,9 +55,6 @@ struct FormRow {
     const char* toolTip = "";
 };
 
-// The face of Russian boxes and labels.
-QFont russianFont(int pointSize = 12);
-
 // A box's text as UTF-8, and UTF-8 text into a box.
 std::string boxText(const QLineEdit* box);
 void setBoxText(QLineEdit* box, const std::string& text);

@@ -1,6 +1,7 @@
 #include "entry/verb_window.h"
 
 #include "app/busy_cursor.h"
+#include "app/fonts.h"
 #include "entry/morph/verb_conjugation.h"
 #include "entry/option_group.h"
 #include "entry/tab_pages.h"
@@ -160,7 +161,7 @@ void VerbWindow::setupPartner(QVBoxLayout* layout) {
     partner_->setObjectName("Combo1");
     partner_->setEditable(true);
     partner_->setInsertPolicy(QComboBox::NoInsert);
-    partner_->setFont(russianFont());
+    partner_->setFont(app::serifFont(12));
     partner_->setMinimumContentsLength(16);
     adoptTextBox(partner_->lineEdit(), partnerBox);
     auto* guess = new QPushButton("&AutoGuess", this);
@@ -276,12 +277,9 @@ void VerbWindow::autoGuess() {
     }
     const app::BusyCursor busy;
     const std::string& word = record()->russian;
-    morph::VerbGuess guess = morph::guessVerbForms(word, morph::reflexOf(word), chosenAspect(),
-                                                   formsInBoxes(morph::verbFields));
+    const morph::VerbGuess guess = morph::guessVerbForms(
+        word, morph::reflexOf(word), chosenAspect(), formsInBoxes(morph::verbFields));
     showForms(morph::verbFields, guess.forms);
-    if (guess.firstPersonStem) {
-        firstPersonStem_ = std::move(*guess.firstPersonStem);
-    }
 }
 
 } // namespace lexibor::entry

@@ -23,9 +23,6 @@ class VerbWindow : public EntryWindow {
   public:
     explicit VerbWindow(app::Frame& frame);
 
-    // The first-person stem of the last AutoGuess run that worked one out.
-    const std::string& firstPersonStem() const { return firstPersonStem_; }
-
   protected:
     bool completeRecord(store::WordRecord& record) override;
     void showRecord(const store::WordRecord& record) override;
@@ -56,7 +53,6 @@ class VerbWindow : public EntryWindow {
     QLabel* partnerLabel_ = nullptr;
     QComboBox* partner_ = nullptr;
     bool loaded_ = false; // false while a load fills the window
-    std::string firstPersonStem_;
 };
 
 } // namespace lexibor::entry

@@ -3,6 +3,7 @@
 #include "quiz/review_options.h"
 
 #include "app/busy_cursor.h"
+#include "app/fonts.h"
 #include "app/services.h"
 #include "help/manual.h"
 
@@ -43,7 +44,7 @@ ChoiceQuizWindow::ChoiceQuizWindow(app::Services& services, store::Database& dat
 void ChoiceQuizWindow::setupControls() {
     question_ = new QLabel(this);
     question_->setObjectName("lblTest0");
-    question_->setFont(quizFont(20));
+    question_->setFont(app::serifFont(20));
     question_->setWordWrap(true);
     score_ = new QLabel(this);
     score_->setObjectName("lblTest1");
@@ -54,7 +55,7 @@ void ChoiceQuizWindow::setupControls() {
     for (std::size_t i = 0; i < choices_.size(); ++i) {
         choices_[i] = new QRadioButton(this);
         choices_[i]->setObjectName("optGuess" + QString::number(i));
-        choices_[i]->setFont(quizFont(15));
+        choices_[i]->setFont(app::serifFont(15));
         choices_[i]->hide();
         // Hidden choices keep their place, so the window does not jump between questions.
         QSizePolicy keepPlace = choices_[i]->sizePolicy();

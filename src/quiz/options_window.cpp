@@ -2,6 +2,7 @@
 
 #include "app/busy_cursor.h"
 #include "app/command_bar.h"
+#include "app/fonts.h"
 #include "app/frame.h"
 #include "app/services.h"
 #include "help/manual.h"
@@ -164,7 +165,7 @@ QCheckBox* OptionsWindow::addCheck(QBoxLayout* layout, std::string_view key,
 QLineEdit* OptionsWindow::addRange(std::string_view key) {
     auto* box = new QLineEdit;
     box->setObjectName(controlName("txtRange", key));
-    box->setFont(QFont("Times New Roman"));
+    box->setFont(app::serifFont());
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance("0000000000"));
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     box->installEventFilter(this);

@@ -26,12 +26,6 @@ constexpr int markSize = 48;
 
 } // namespace
 
-QFont quizFont(int pointSize) {
-    QFont font("Times New Roman", pointSize);
-    font.setStyleHint(QFont::Serif);
-    return font;
-}
-
 QuizDialog::QuizDialog(app::Services& services, const store::Database& list,
                        std::chrono::milliseconds pause, bool speaksAnswers, QWidget* parent)
     : QDialog(parent), services_(services), pause_(pause), speaksAnswers_(speaksAnswers),

@@ -6,7 +6,6 @@
 // last judged question, spoken by the button Speak (F5) and, with "Speak answers", at judging.
 
 #include <QDialog>
-#include <QFont>
 #include <QString>
 
 #include <array>
@@ -26,9 +25,6 @@ class Database;
 }
 
 namespace lexibor::quiz {
-
-// The serif font in which the quiz windows show Russian text.
-QFont quizFont(int pointSize);
 
 class QuizDialog : public QDialog {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "app/failure_message.h"
 #include "app/frame.h"
 #include "app/list_session.h"
+#include "app/utf8.h"
 #include "help/manual.h"
 #include "quiz/quiz_log.h"
 
@@ -20,6 +21,8 @@
 #include <algorithm>
 
 namespace lexibor::quiz {
+
+using app::qtext;
 
 // Rows of text under column titles, read only.
 class LogTableModel : public QAbstractTableModel {
@@ -58,10 +61,6 @@ class LogTableModel : public QAbstractTableModel {
 };
 
 namespace {
-
-QString qtext(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 std::vector<QStringList> resultRows(const store::Database& database) {
     std::vector<QStringList> rows;

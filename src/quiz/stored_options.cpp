@@ -1,15 +1,10 @@
 #include "quiz/stored_options.h"
 
 #include "app/settings_store.h"
+#include "app/utf8.h"
 
 namespace lexibor::quiz {
-namespace {
-
-QString qtext(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+using app::qtext;
 
 QString storedOption(const app::SettingsStore& settings, const OptionKey& key) {
     return settings.read(qtext(optionsSection), qtext(key.name), qtext(key.defaultText));

@@ -2,6 +2,7 @@
 
 #include "quiz/review_options.h"
 
+#include "app/fonts.h"
 #include "app/russian_box.h"
 #include "app/services.h"
 #include "help/manual.h"
@@ -60,7 +61,7 @@ TypedQuizWindow::TypedQuizWindow(app::Services& services, store::Database& datab
 void TypedQuizWindow::setupControls() {
     question_ = new QLabel(this);
     question_->setObjectName("lblTest0");
-    question_->setFont(quizFont(20));
+    question_->setFont(app::serifFont(20));
     question_->setWordWrap(true);
     asked_ = new QLabel(this);
     asked_->setObjectName("lblTest1");
@@ -73,7 +74,7 @@ void TypedQuizWindow::setupControls() {
     score_->setMinimumHeight(3 * score_->fontMetrics().lineSpacing());
     answer_ = new QLineEdit(this);
     answer_->setObjectName("txtResp");
-    answer_->setFont(quizFont(16));
+    answer_->setFont(app::serifFont(16));
     answer_->setMaxLength(longestAnswer);
     // The box has no context menu: a right-button press does nothing in it.
     answer_->installEventFilter(this);

@@ -97,9 +97,10 @@ TEST_F(MainWindowTest, StartsWithTheTitleCommandsAndBands) {
         EXPECT_TRUE(enabled(name)) << name;
     }
     for (const char* name :
-         {"close",       "save",     "saveas", "edit",   "cut",     "copy",      "paste", "find",
-          "sort",        "advanced", "merge",  "delete", "General", "Adjective", "Noun",  "Numeral",
-          "Preposition", "Pronoun",  "Verb",   "Review", "feed",    "checkforms"}) {
+         {"close",   "save",      "saveas", "edit",       "cut",         "copy",
+          "paste",   "find",      "sort",   "advanced",   "merge",       "delete",
+          "General", "Adjective", "Noun",   "Numeral",    "Preposition", "Pronoun",
+          "Verb",    "Review",    "feed",   "checkforms", "stats"}) {
         EXPECT_FALSE(enabled(name)) << name;
     }
     QAction* save = window_.commands().action("SAVE");
@@ -116,7 +117,7 @@ TEST_F(MainWindowTest, StartsWithTheTitleCommandsAndBands) {
     }
     EXPECT_EQ(toolbar.join(' '), "new open close save edit cut copy paste speak find sort advanced "
                                  "delete General Adjective Noun Numeral Preposition Pronoun Verb "
-                                 "Review feed");
+                                 "Review feed stats");
     QStringList menus;
     for (QAction* entry : window_.menuBar()->actions()) {
         menus << entry->menu()->objectName() + "=" + entry->text();

@@ -1,3 +1,4 @@
+#include "app/fonts.h"
 #include "app/russian_box.h"
 #include "browse/list_editor.h"
 #include "entry/entry_fixture.h"
@@ -78,7 +79,7 @@ TEST_F(EntryWindowTest, WindowsCarryTheirNamesAndBoundedRussianBoxes) {
         }
         leave();
     }
-    const QFontInfo face(russianFont());
+    const QFontInfo face(app::serifFont(12));
     EXPECT_TRUE(face.family().contains("Serif")) << face.family().toStdString();
 }
 

@@ -145,7 +145,7 @@ TEST_F(VerbWindowTest, PartnersAreTheOtherVerbsWithTheSameMeaning) {
     EXPECT_EQ(text("Verb", "Partner", know), "не ведать");
 }
 
-TEST_F(VerbWindowTest, AutoGuessFillsTheFormsAndKeepsTheLastFirstPersonStem) {
+TEST_F(VerbWindowTest, AutoGuessFillsTheFormsWhichAreStoredOnLeaving) {
     const std::int64_t learn = addWord("учиться", "to learn", "Verb");
     auto* window = open<VerbWindow>(learn, "Verb");
     box(window, "txtVerb14")->setText("учиться чему");
@@ -155,7 +155,6 @@ TEST_F(VerbWindowTest, AutoGuessFillsTheFormsAndKeepsTheLastFirstPersonStem) {
     EXPECT_EQ(box(window, "txtVerb15")->text(), "ученный");
     EXPECT_EQ(box(window, "txtVerb10")->text(), "учясь");
     EXPECT_EQ(box(window, "txtVerb14")->text(), "учиться чему");
-    EXPECT_EQ(window->firstPersonStem(), "уч");
     EXPECT_EQ(text("Verb", "Ya", learn), std::nullopt);
     leave();
     EXPECT_EQ(text("Verb", "Ya", learn), "учусь");
@@ -167,7 +166,6 @@ TEST_F(VerbWindowTest, AutoGuessFillsTheFormsAndKeepsTheLastFirstPersonStem) {
     activate(window);
     click(window, "cmdGuess");
     EXPECT_EQ(box(window, "txtVerb10")->text(), "прочитав");
-    EXPECT_EQ(window->firstPersonStem(), "уч");
 }
 
 } // namespace

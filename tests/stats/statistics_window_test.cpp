@@ -151,5 +151,21 @@ TEST_F(StatisticsWindowTest, FiguresFollowTheHistoryAndThePalette) {
     EXPECT_EQ(chart->titleBrush().color(), QColor(230, 230, 230));
 }
 
+TEST_F(StatisticsWindowTest, TheQuizCommandShowsOneWindowThatClosesWithTheList) {
+    statistics_->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(app::openChildWindow<StatisticsWindow>(window_.childArea()), nullptr);
+
+    window_.runCommand("stats");
+    window_.runCommand("Stats");
+    EXPECT_NE(app::openChildWindow<StatisticsWindow>(window_.childArea()), nullptr);
+    EXPECT_EQ(window_.findChildren<StatisticsWindow*>().size(), 1);
+
+    ASSERT_TRUE(window_.closeList());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window_.findChildren<StatisticsWindow*>().size(), 0);
+    EXPECT_FALSE(window_.commands().action("stats")->isEnabled());
+}
+
 } // namespace
 } // namespace lexibor::stats
