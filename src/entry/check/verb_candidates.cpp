@@ -305,11 +305,12 @@ class VerbGenerator {
         return thirdPersonsOnly ? Trust::Rule : present.trust;
     }
 
-    // After a vowel the imperative is -й without exception (читай, рождайся), also where the
-    // dictionary leaves it out.
+    // After a vowel the imperative is -й (читай, рождайся), also where the dictionary leaves it
+    // out, unless the dictionary gives the end-stressed -и (пои, таи).
     void addImperatives(const std::string& stem) {
         if (endsInVowel(stem)) {
             addImperative(stem + "й", Trust::Rule);
+            addImperative(stem + "и", Trust::Derivation);
             return;
         }
         std::vector<std::string> forms;

@@ -244,6 +244,8 @@ TEST(FormChecker, TakesRegularFormsTheDictionaryLeavesOut) {
         {CheckedWord::verb("требоваться", Aspect::Imperfective), "Imper1", "требуйся", false, ""},
         {CheckedWord::verb("рождаться", Aspect::Imperfective), "Imper1", "рождайся", false,
          "-й after a vowel"},
+        {CheckedWord::verb("доить", Aspect::Imperfective), "Imper1", "дой", true,
+         "the dictionary gives the end-stressed дои"},
         {CheckedWord::verb("поить", Aspect::Imperfective), "ActPre", "поящий", false,
          "on the third person plural поят"},
         {CheckedWord::verb("пилить", Aspect::Imperfective), "ActPast", "пиливший", false,
