@@ -142,6 +142,10 @@ class AdjectiveGenerator {
         if (isSibilant(lastOf(stem_))) {
             add("Comp", stem_ + "е"); // старше, младше
         }
+        if (const std::string changed = alternated(stem_);
+            endsIn(changed, "л") && !endsIn(stem_, "л")) {
+            add("Comp", changed + "е"); // a labial with л: дешевле
+        }
         // Velar and hissing stems alternate or drop the vowel (тихий → тише, свежий → свежее).
         add("Comp", stem_ + "ее", comparativeTrust());
         add("Super", stem_ + "ейший", superlativeTrust());

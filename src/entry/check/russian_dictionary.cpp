@@ -37,19 +37,33 @@ std::unordered_set<std::string> bareEntries(const std::string& dicPath) {
     return bare;
 }
 
-// The form without stress marks, then the same with each е in turn written as ё (a Russian word
-// holds at most one ё), so that a form written with е finds the dictionary's ё spelling; then
-// the lower-cased form the same way, for a word typed with a capital inside it (чИтаю).
+std::string yoAsYe(std::string word) {
+    for (std::size_t at = word.find(yo); at != std::string::npos; at = word.find(yo, at)) {
+        word.replace(at, yo.size(), ye);
+    }
+    return word;
+}
+
+// The form without stress marks, then the same with its ё written as е and with each е in turn
+// written as ё (a Russian word holds at most one ё), so that a form finds the dictionary's
+// spelling whichever of the two it uses (дешевле for дешёвле, as made on дешёвый); then the
+// lower-cased form the same way, for a word typed with a capital inside it (чИтаю).
 std::vector<std::string> spellings(std::string_view written) {
     const std::string form = text::withoutStressMarks(written);
     std::vector<std::string> result;
-    const auto addWithYo = [&result](const std::string& spelling) {
-        result.push_back(spelling);
+    const auto addWithYo = [&result](const std::string& base) {
+        result.push_back(base);
+        const std::string spelling = yoAsYe(base);
+        if (spelling != base) {
+            result.push_back(spelling);
+        }
         for (std::size_t at = spelling.find(ye); at != std::string::npos;
              at = spelling.find(ye, at + 1)) {
             std::string withYo(spelling);
             withYo.replace(at, ye.size(), yo);
-            result.push_back(std::move(withYo));
+            if (withYo != base) {
+                result.push_back(std::move(withYo));
+            }
         }
     };
     addWithYo(form);
@@ -75,11 +89,7 @@ std::string dictionaryLocation() {
 }
 
 std::string comparable(std::string_view word) {
-    std::string lower = text::toLower(text::withoutStressMarks(word));
-    for (std::size_t at = lower.find(yo); at != std::string::npos; at = lower.find(yo, at)) {
-        lower.replace(at, yo.size(), ye);
-    }
-    return lower;
+    return yoAsYe(text::toLower(text::withoutStressMarks(word)));
 }
 
 std::unique_ptr<RussianDictionary> RussianDictionary::load(const std::string& location) {

@@ -44,6 +44,7 @@ TEST(RussianDictionary, FindsFormsWrittenWithEAndTellsBareEntries) {
     const WordLookup written = dictionary().lookUp("ребенка");
     EXPECT_TRUE(written.isWord);
     EXPECT_THAT(written.lemmas, Contains("ребенок"));
+    EXPECT_TRUE(dictionary().lookUp("дешёвле").isWord) << "the dictionary writes дешевле";
     EXPECT_TRUE(dictionary().lookUp("окон").bare) << "listed without inflection rules";
     EXPECT_FALSE(dictionary().lookUp("рота").bare);
     EXPECT_TRUE(dictionary().lookUp("рота").headword);
@@ -208,6 +209,9 @@ TEST(FormChecker, TakesRegularFormsTheDictionaryLeavesOut) {
         {CheckedWord::adjective("лесной"), "Comp", "леснее", false,
          "-ее on a hard stem that takes no alternation"},
         {CheckedWord::adjective("молодой"), "Comp", "молодее", true, "д alternates: моложе"},
+        {CheckedWord::adjective("дешёвый"), "Comp", "дешевле", false, "a labial with л"},
+        {CheckedWord::adjective("дешёвый"), "Comp", "дешевее", true,
+         "the dictionary gives дешевле"},
         {CheckedWord::adjective("прямой"), "Super", "прямейший", false,
          "on прямее, which the dictionary lists as a word of its own"},
         {CheckedWord::adjective("лесной"), "Super", "леснейший", true,
