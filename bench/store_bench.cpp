@@ -40,7 +40,7 @@ using lexibor::bench::runFolder;
 
 constexpr int smallListWords = 1'000;
 // The bulk work's page cache, given to the bare engine too: both sides hold the same pages.
-constexpr std::string_view bulkCache = "PRAGMA cache_size = -32768";
+constexpr std::string_view bulkCache = "PRAGMA cache_size = -16384";
 
 FieldValue sampleValue(const Column& column, int number) {
     if (column.kind == ColumnKind::Text) {

@@ -7,18 +7,23 @@
 namespace lexibor::store {
 namespace {
 
-// 32 MB of pages (a negative cache size counts KiB): the rows of a bulk insert's current pages
-// and, while the indexes are built, the sort's runs, whose memory the engine sizes by it.
-constexpr std::int64_t bulkCacheKiB = 32768;
+// The page cache while words are added: the pages the rows land on, and the index pages (a
+// negative cache size counts KiB).
+constexpr std::int64_t bulkCacheKiB = 16384;
+// The page cache while an index is built: it only holds the pages being written, and the sort
+// beside it needs the memory.
+constexpr std::int64_t indexBuildCacheKiB = 8192;
 
-// Below this many words the indexes stay in the cache, and setting them aside gains nothing.
-constexpr std::int64_t fewestWordsToSetAside = 50'000;
+void setCacheKiB(Database& database, std::int64_t kib) {
+    database.execute("PRAGMA cache_size = " + std::to_string(-kib));
+}
 
 } // namespace
 
-BulkInsert::BulkInsert(Database& database)
-    : database_(database), cacheSize_(database.queryInteger("PRAGMA cache_size").value_or(0)) {
-    database_.execute("PRAGMA cache_size = " + std::to_string(-bulkCacheKiB));
+BulkInsert::BulkInsert(Database& database, std::int64_t present, BulkLimits limits)
+    : database_(database), limits_(limits),
+      cacheSize_(database.queryInteger("PRAGMA cache_size").value_or(0)), present_(present) {
+    setCacheKiB(database_, bulkCacheKiB);
 }
 
 BulkInsert::~BulkInsert() {
@@ -32,18 +37,18 @@ BulkInsert::~BulkInsert() {
     }
 }
 
-bool BulkInsert::worthSettingIndexesAside(std::int64_t words, std::int64_t present) {
-    return words >= fewestWordsToSetAside && words >= present / 4;
-}
-
-void BulkInsert::setIndexesAside() {
-    if (indexesAside_) {
-        return;
+void BulkInsert::wordAdded() {
+    ++added_;
+    const bool tooManyToSort = present_ + added_ >= limits_.mostToSort;
+    if (indexesAside_ && tooManyToSort) {
+        finish();
+    } else if (!indexesAside_ && !tooManyToSort && added_ >= limits_.fewestToSetAside &&
+               added_ >= present_ / 4) {
+        for (const IndexDefinition& index : masterIndexes()) {
+            database_.execute("DROP INDEX IF EXISTS " + std::string(index.name));
+        }
+        indexesAside_ = true;
     }
-    for (const IndexDefinition& index : masterIndexes()) {
-        database_.execute("DROP INDEX IF EXISTS " + std::string(index.name));
-    }
-    indexesAside_ = true;
 }
 
 void BulkInsert::finish() {
@@ -54,6 +59,7 @@ void BulkInsert::finish() {
 }
 
 void BulkInsert::buildIndexes(bool ifMissing) {
+    setCacheKiB(database_, indexBuildCacheKiB);
     for (const IndexDefinition& index : masterIndexes()) {
         std::string statement = createIndexStatement(index);
         if (ifMissing) {
@@ -61,6 +67,7 @@ void BulkInsert::buildIndexes(bool ifMissing) {
         }
         database_.execute(statement);
     }
+    setCacheKiB(database_, bulkCacheKiB);
 }
 
 } // namespace lexibor::store

@@ -180,11 +180,8 @@ int OpenList::merge(CheckedListFile&& other, const Progress& progress) {
     }
 
     int merged = 0;
-    BulkInsert bulk(database_); // outlives the transaction, so a rollback comes first
+    BulkInsert bulk(database_, base); // outlives the transaction, so a rollback comes first
     Transaction transaction(database_);
-    if (BulkInsert::worthSettingIndexesAside(count, base)) {
-        bulk.setIndexesAside();
-    }
     {
         TableCopier master(source, database_, listTables()[0]);
         std::vector<TableCopier> following = followingTables(source, database_);
@@ -203,6 +200,7 @@ int OpenList::merge(CheckedListFile&& other, const Progress& progress) {
                     table.copy(newKey, oldKey);
                 }
             }
+            bulk.wordAdded();
             ++merged;
             if (progress) {
                 progress(merged, static_cast<int>(count));

@@ -158,16 +158,13 @@ Statement& WordWriter::detailInsert(const TableDefinition& table,
     return detailInserts_.back().statement;
 }
 
-WordImport::WordImport(Database& database)
-    : bulk_(database), writer_(database),
-      present_(database.queryInteger("SELECT MAX(Word_ID) FROM Master").value_or(0)),
-      savepoint_(database) {}
+WordImport::WordImport(Database& database, BulkLimits limits)
+    : bulk_(database, database.queryInteger("SELECT MAX(Word_ID) FROM Master").value_or(0), limits),
+      writer_(database), savepoint_(database) {}
 
 std::int64_t WordImport::add(const WordRow& word) {
     const std::int64_t key = writer_.add(word);
-    if (BulkInsert::worthSettingIndexesAside(++added_, present_)) {
-        bulk_.setIndexesAside();
-    }
+    bulk_.wordAdded();
     return key;
 }
 

@@ -60,7 +60,7 @@ class WordWriter {
 // takes back every word it added and nothing else. A long stream is added as a bulk insert.
 class WordImport {
   public:
-    explicit WordImport(Database& database);
+    explicit WordImport(Database& database, BulkLimits limits = {});
 
     // As WordWriter::add.
     std::int64_t add(const WordRow& word);
@@ -70,8 +70,6 @@ class WordImport {
   private:
     BulkInsert bulk_;
     WordWriter writer_;
-    std::int64_t present_; // the highest key when the import began: about the words there
-    std::int64_t added_ = 0;
     Savepoint savepoint_; // rolled back first, so the indexes come back before bulk_ ends
 };
 

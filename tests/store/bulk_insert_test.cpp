@@ -52,12 +52,14 @@ TEST_F(BulkInsertTest, IndexesSetAsideComeBackBuiltOrWithTheRollback) {
     database().execute("COMMIT"); // each round in a transaction of its own, as a merge does
     for (const bool finished : {true, false}) {
         {
-            BulkInsert bulk(database());
+            BulkInsert bulk(database(), 0, {.fewestToSetAside = 2, .mostToSort = 100});
             Transaction transaction(database());
-            bulk.setIndexesAside();
-            EXPECT_TRUE(indexes().empty());
             addWord(database(), "яблоко", "apple", "Noun");
+            bulk.wordAdded();
+            EXPECT_EQ(indexes(), before) << "one word is too few to set them aside for";
             addWord(database(), "арбуз", "watermelon", "Noun");
+            bulk.wordAdded();
+            EXPECT_TRUE(indexes().empty());
             if (finished) {
                 bulk.finish();
                 transaction.commit();
@@ -68,6 +70,24 @@ TEST_F(BulkInsertTest, IndexesSetAsideComeBackBuiltOrWithTheRollback) {
     }
     EXPECT_THAT(column("SELECT Russian FROM Master ORDER BY Russian, English, WordType"),
                 ElementsAre("арбуз", "яблоко"));
+    EXPECT_THAT(column("PRAGMA integrity_check"), ElementsAre("ok"));
+}
+
+TEST_F(BulkInsertTest, AListGrownPastWhatMaySortHasItsIndexesBuiltAndKept) {
+    const std::vector<std::string> before = indexes();
+    const std::vector<std::string> words{"ёж", "дом", "гора", "вода", "банк", "арка"};
+    {
+        WordImport import(database(), {.fewestToSetAside = 2, .mostToSort = 4});
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            import.add(WordRow{0, words[i], "w" + std::to_string(i), "Noun", {}});
+            EXPECT_EQ(indexes().empty(), i == 1 || i == 2) << "after word " << i + 1;
+        }
+        import.commit();
+    }
+    EXPECT_EQ(indexes(), before);
+    EXPECT_THAT(column("SELECT Russian FROM Master INDEXED BY MasterByRussian "
+                       "ORDER BY Russian, English, WordType"),
+                ElementsAre("арка", "банк", "вода", "гора", "дом", "ёж"));
     EXPECT_THAT(column("PRAGMA integrity_check"), ElementsAre("ok"));
 }
 
