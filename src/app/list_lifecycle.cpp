@@ -375,13 +375,12 @@ void ListLifecycle::restoreBackup() {
 
 void ListLifecycle::repair() {
     const QString path = chooseListFile(repairTitle);
-    checked_.reset(); // the repair replaces the file the check read
     if (path.isEmpty()) {
         return;
     }
     try {
         const BusyCursor busy;
-        store::repairList(toPath(path));
+        store::repairList(takeCheck(path)); // the repair replaces the file the check read
     } catch (const std::exception& error) {
         reportFailure(repairTitle, path + " could not be repaired: " + errorText(error));
         return;

@@ -249,12 +249,10 @@ void compactList(const fs::path& source, const fs::path& target) {
     replaceWith(target, [&](const fs::path& work) { exportInto(database, work); });
 }
 
-RepairReport repairList(const fs::path& path, const Progress& progress) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
-        throw StoreError(SQLITE_CANTOPEN, path.string() + " does not exist.");
-    }
-    Database source = openKeyed(path, Database::Mode::ReadWrite);
+namespace {
+
+// Rebuilds the list at `path`, read through `source`, as a fresh copy moved into its place.
+RepairReport repairThrough(Database source, const fs::path& path, const Progress& progress) {
     // The first read takes a lock that is held until the repaired copy has replaced the file,
     // so nobody writes to it meanwhile. No transaction stays open: after a damaged page the
     // engine refuses every read until the statement that met it ends.
@@ -268,6 +266,24 @@ RepairReport repairList(const fs::path& path, const Progress& progress) {
         report = writeFreshCopy(source, work, progress, Completeness::WhatCanBeRead);
     });
     return report;
+}
+
+} // namespace
+
+RepairReport repairList(const fs::path& path, const Progress& progress) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        throw StoreError(SQLITE_CANTOPEN, path.string() + " does not exist.");
+    }
+    return repairThrough(openKeyed(path, Database::Mode::ReadWrite), path, progress);
+}
+
+RepairReport repairList(CheckedListFile&& checked, const Progress& progress) {
+    if (!checked.connection_) {
+        return repairList(checked.path(), progress); // damage the check refused, read anew
+    }
+    const fs::path path = checked.path();
+    return repairThrough(std::move(checked).takeConnection(), path, progress);
 }
 
 OpenList::OpenList(const fs::path& path, std::optional<BackupPlan> backups)

@@ -33,6 +33,12 @@ std::int64_t listFormatVersion(const Database& database, std::string_view schema
 // Throws NewerListError when the list's format is newer than kSchemaVersion.
 void requireKnownFormat(const Database& database, std::string_view schema = "main");
 
+struct RepairReport {
+    std::int64_t wordsRecovered = 0;
+    // Words that some readable part of the damaged list still named but whose row was lost.
+    std::int64_t wordsLost = 0;
+};
+
 // Whether a file is a list: it opens with the list key, its Settings row carries the version
 // marker (in any letter case), it holds every table of a list and nothing that runs on its own
 // (triggers, views). A file locked by another program is InUse; one this user may not read is
@@ -49,6 +55,7 @@ class CheckedListFile {
 
   private:
     friend class OpenList;
+    friend RepairReport repairList(CheckedListFile&& checked, const Progress& progress);
     // The checked connection of a list; throws the check's refusal otherwise.
     Database takeConnection() &&;
 
@@ -70,17 +77,13 @@ void buildNewList(const std::filesystem::path& path, const Progress& progress = 
 // Copies a list into a new, compacted file at `target` (replaced atomically).
 void compactList(const std::filesystem::path& source, const std::filesystem::path& target);
 
-struct RepairReport {
-    std::int64_t wordsRecovered = 0;
-    // Words that some readable part of the damaged list still named but whose row was lost.
-    std::int64_t wordsLost = 0;
-};
-
 // Rebuilds the list as a fresh copy moved into its place: every row that can still be read,
 // with every index built anew from them; triggers and views are left behind. Throws when the
 // file is not a list (its version marker cannot be read) or the copy cannot be made; the file
 // is then unchanged. Progress counts the tables copied.
 RepairReport repairList(const std::filesystem::path& path, const Progress& progress = {});
+// The same for a checked file, read through the check's connection when it found a list.
+RepairReport repairList(CheckedListFile&& checked, const Progress& progress = {});
 
 // A save the engine refused. The engine keeps its transaction after some failures (the list is
 // busy) and rolls it back after others (an I/O error or a full disk while committing):

@@ -272,7 +272,7 @@ TEST(ListFile, CompactionAndRepairKeepEveryWordAndTheKeyCounter) {
     }
     const auto copy = dir / "copy.mdb";
     compactList(path, copy);
-    repairList(path);
+    repairList(CheckedListFile(path));
     for (const auto& file : {copy, path}) {
         OpenList list(file);
         EXPECT_EQ(list.database().queryInteger("SELECT COUNT(*) FROM Master"), 1);
