@@ -2,33 +2,66 @@
 
 #include "text/letters.h"
 
+#include <limits>
+
 namespace lexibor::exchange {
 
 bool isKvtmlFile(const std::filesystem::path& path) {
     return text::equalsIgnoringCase(path.extension().string(), ".kvtml");
 }
 
-std::size_t addWords(store::Database& database, const std::vector<SourceWord>& words,
-                     const ImportControl& control) {
-    const int total = static_cast<int>(words.size());
-    store::Savepoint whole(database);
-    store::WordWriter writer(database);
-    int added = 0;
-    for (const SourceWord& word : words) {
+std::optional<SourceWord> ReadWords::next() {
+    if (next_ == words_.size()) {
+        return std::nullopt;
+    }
+    return words_[next_++];
+}
+
+ReadPosition ReadWords::position() const {
+    return {static_cast<std::int64_t>(next_), static_cast<std::int64_t>(words_.size())};
+}
+
+namespace {
+
+// Reports the read position in steps that fit the progress's int.
+void reportPosition(const ImportControl& control, const ReadPosition& position) {
+    if (!control.progress) {
+        return;
+    }
+    std::int64_t scale = 1;
+    while (position.total / scale > std::numeric_limits<int>::max()) {
+        scale *= 1024;
+    }
+    control.progress(static_cast<int>(position.done / scale),
+                     static_cast<int>(position.total / scale));
+}
+
+} // namespace
+
+std::size_t addWords(store::Database& database, WordSource& words, const ImportControl& control) {
+    store::WordImport import(database);
+    std::size_t added = 0;
+    while (const std::optional<SourceWord> word = words.next()) {
         if (control.cancelled && control.cancelled()) {
             throw ImportCancelled();
         }
         try {
-            writer.add(word.word);
+            import.add(word->word);
         } catch (const store::StoreError& error) {
-            throw SourceError(word.line, error.what());
+            words.checkRest();
+            throw SourceError(word->line, error.what());
         }
-        if (control.progress) {
-            control.progress(++added, total);
-        }
+        ++added;
+        reportPosition(control, words.position());
     }
-    whole.release();
-    return words.size();
+    import.commit();
+    return added;
+}
+
+std::size_t addWords(store::Database& database, const std::vector<SourceWord>& words,
+                     const ImportControl& control) {
+    ReadWords read(words);
+    return addWords(database, read, control);
 }
 
 } // namespace lexibor::exchange

@@ -2,11 +2,11 @@
 // check-forms.
 
 #include "commands.h"
-#include "csv.h"
 #include "form_check_output.h"
-#include "word_csv.h"
 
+#include "exchange/csv.h"
 #include "exchange/kvtml.h"
+#include "exchange/word_csv.h"
 #include "exchange/word_import.h"
 #include "store/backups.h"
 #include "store/file_access.h"
@@ -108,82 +108,47 @@ int guarded(const std::function<void()>& work) {
     return 1;
 }
 
-// Checks the records left after a fault was found in the file or the list: a fault of the text
-// anywhere, and the first fault of a later record, come before it. Throws the first fault found.
-void checkRecordsLeft(CsvReader& reader, const WordCsvLayout& layout) {
-    while (const std::optional<CsvRecord> record = reader.next()) {
-        layout.toWord(*record);
-    }
-}
-
-// Adds the words of a CSV file to a list as the file is read, all of them or, when one fails,
-// none. The fault reported is the first of the file's text, its header, its records, the list
-// and the writes, in that order, whatever the order they are found in.
-std::size_t importWords(const fs::path& listPath, const fs::path& csvPath) {
-    std::ifstream csv(csvPath, std::ios::binary);
-    if (!csv) {
-        throw CommandFailure("cannot read " + csvPath.string());
-    }
-    CsvReader reader(csv);
-    const std::optional<CsvRecord> header = reader.next();
-    if (!header) {
-        throw CsvError(1, "the header row is missing");
-    }
-    const WordCsvLayout layout = [&] {
-        try {
-            return WordCsvLayout::fromHeader(*header);
-        } catch (const CsvError&) {
-            reader.checkRest();
-            throw;
-        }
-    }();
+// Adds the words of a file to a list as the file is read, all of them or, when one fails, none.
+// The fault reported is the first of the file, the list and the writes, in that order, whatever
+// the order they are found in.
+std::size_t importWords(const fs::path& listPath, exchange::WordSource& words) {
     std::optional<store::OpenList> list;
     try {
         list.emplace(listPath);
     } catch (const store::StoreError& error) {
-        checkRecordsLeft(reader, layout);
+        words.checkRest();
         throw openFailure(listPath, error);
     }
     if (!list->writable()) {
-        checkRecordsLeft(reader, layout);
+        words.checkRest();
         requireWritable(*list);
     }
-    std::size_t added = 0;
-    {
-        store::WordImport import(list->database());
-        while (const std::optional<CsvRecord> record = reader.next()) {
-            store::WordRow word;
-            try {
-                word = layout.toWord(*record);
-            } catch (const CsvError&) {
-                reader.checkRest();
-                throw;
-            }
-            try {
-                import.add(word);
-            } catch (const store::StoreError& error) {
-                checkRecordsLeft(reader, layout);
-                throw CsvError(record->line, error.what());
-            }
-            ++added;
-        }
-        import.commit();
-    }
+    const std::size_t added = exchange::addWords(list->database(), words);
     list->save();
     return added;
 }
 
-// Adds the words of a KDE vocabulary document to a list, all of them or, when one fails, none.
-std::size_t importKvtml(const fs::path& listPath, const fs::path& document) {
-    std::ifstream in(document, std::ios::binary);
+std::ifstream openSource(const fs::path& source) {
+    std::ifstream in(source, std::ios::binary);
     if (!in) {
-        throw CommandFailure("cannot read " + document.string());
+        throw CommandFailure("cannot read " + source.string());
     }
-    const std::vector<exchange::SourceWord> words = exchange::readKvtml(in);
-    store::OpenList list = openList(listPath);
-    const std::size_t added = exchange::addWords(list.database(), words);
-    list.save();
-    return added;
+    return in;
+}
+
+std::size_t importCsv(const fs::path& listPath, const fs::path& csvPath) {
+    std::ifstream csv = openSource(csvPath);
+    std::error_code error;
+    const auto size = fs::file_size(csvPath, error);
+    exchange::CsvWordSource words(csv, error ? 0 : static_cast<std::int64_t>(size));
+    return importWords(listPath, words);
+}
+
+std::size_t importKvtml(const fs::path& listPath, const fs::path& document) {
+    std::ifstream in = openSource(document);
+    const std::vector<exchange::SourceWord> read = exchange::readKvtml(in);
+    exchange::ReadWords words(read);
+    return importWords(listPath, words);
 }
 
 } // namespace
@@ -233,10 +198,8 @@ int runImport(Arguments arguments) {
     return guarded([&] {
         try {
             std::cout << (exchange::isKvtmlFile(source) ? importKvtml(arguments[0], source)
-                                                        : importWords(arguments[0], source))
+                                                        : importCsv(arguments[0], source))
                       << '\n';
-        } catch (const CsvError& error) {
-            throw faultAt(error.line(), error.what());
         } catch (const exchange::SourceError& error) {
             throw faultAt(error.line(), error.what());
         }
@@ -249,11 +212,7 @@ int runExport(Arguments arguments) {
     }
     return guarded([&] {
         store::OpenList list = openList(arguments[0]);
-        const WordCsvLayout layout = WordCsvLayout::everyColumn();
-        std::cout << csvLine(layout.header());
-        store::forEachWord(list.database(), [&](const store::WordRow& word) {
-            std::cout << csvLine(layout.toFields(word));
-        });
+        exchange::writeWordsCsv(list.database(), std::cout);
     });
 }
 
@@ -264,8 +223,9 @@ int runWords(Arguments arguments) {
     return guarded([&] {
         store::OpenList list = openList(arguments[0]);
         store::forEachWordInEditorOrder(list.database(), [](const store::WordRow& word) {
-            std::cout << word.wordId << '\t' << tsvField(word.russian) << '\t'
-                      << tsvField(word.english) << '\t' << tsvField(word.wordType) << '\n';
+            std::cout << word.wordId << '\t' << exchange::tsvField(word.russian) << '\t'
+                      << exchange::tsvField(word.english) << '\t'
+                      << exchange::tsvField(word.wordType) << '\n';
         });
     });
 }

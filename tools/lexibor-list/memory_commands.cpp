@@ -1,7 +1,7 @@
 // The commands that read a list's memory and answer history: due, history, stats.
 
 #include "commands.h"
-#include "csv.h"
+#include "exchange/csv.h"
 
 #include "memory/clock.h"
 #include "memory/fsrs.h"
@@ -112,7 +112,7 @@ int runHistory(Arguments arguments) {
     return onList(arguments[0], [](store::Database& database) {
         const std::vector<std::string> header{"answered_at", "word_id", "kind",    "direction",
                                               "label",       "correct", "taken_ms"};
-        std::cout << csvLine(header);
+        std::cout << exchange::csvLine(header);
         store::forEachAnswer(database, [](const store::AnswerRecord& answer) {
             const std::vector<std::string> fields{
                 utcTimeText(answer.answeredAt),
@@ -122,7 +122,7 @@ int runHistory(Arguments arguments) {
                 answer.formLabel,
                 answer.right ? "1" : "0",
                 std::to_string(answer.takenMs)};
-            std::cout << csvLine(fields);
+            std::cout << exchange::csvLine(fields);
         });
     });
 }

@@ -1,4 +1,4 @@
-#include "word_csv.h"
+#include "exchange/word_csv.h"
 
 #include "store/schema.h"
 #include "text/letters.h"
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace lexibor::tool {
+namespace lexibor::exchange {
 namespace {
 
 using store::Column;
@@ -48,8 +48,8 @@ std::string quotedText(std::string_view text) {
 
 std::string checkedText(const Column& column, const std::string& cell, int line) {
     if (text::letterCount(cell) > static_cast<std::size_t>(column.size)) {
-        throw CsvError(line, std::string(column.name) + " is longer than " +
-                                 std::to_string(column.size) + " letters: " + quotedText(cell));
+        throw SourceError(line, std::string(column.name) + " is longer than " +
+                                    std::to_string(column.size) + " letters: " + quotedText(cell));
     }
     return cell;
 }
@@ -64,9 +64,9 @@ std::int64_t checkedNumber(const Column& column, const std::string& cell, int li
     const char* end = cell.data() + cell.size();
     const auto [stop, error] = std::from_chars(cell.data(), end, number);
     if (error != std::errc() || stop != end || number < lowest || number > highest) {
-        throw CsvError(line, std::string(column.name) + " is not a whole number from " +
-                                 std::to_string(lowest) + " to " + std::to_string(highest) + ": " +
-                                 quotedText(cell));
+        throw SourceError(line, std::string(column.name) + " is not a whole number from " +
+                                    std::to_string(lowest) + " to " + std::to_string(highest) +
+                                    ": " + quotedText(cell));
     }
     return number;
 }
@@ -124,17 +124,17 @@ WordCsvLayout WordCsvLayout::everyColumn() {
 WordCsvLayout WordCsvLayout::fromHeader(const CsvRecord& header) {
     WordCsvLayout layout(header.fields);
     if (layout.positions_.size() != header.fields.size()) {
-        throw CsvError(header.line, "a column is named twice in the header");
+        throw SourceError(header.line, "a column is named twice in the header");
     }
     for (const std::string_view name : masterNames) {
         if (!layout.positions_.contains(name)) {
-            throw CsvError(header.line, "the header has no " + std::string(name) + " column");
+            throw SourceError(header.line, "the header has no " + std::string(name) + " column");
         }
     }
     for (std::size_t i = 0; i < layout.names_.size(); ++i) {
         if (!layout.isMasterColumn(i) && !isDetailColumnName(layout.names_[i])) {
-            throw CsvError(header.line,
-                           quotedText(layout.names_[i]) + " is not a column of any word class");
+            throw SourceError(header.line,
+                              quotedText(layout.names_[i]) + " is not a column of any word class");
         }
     }
     return layout;
@@ -147,8 +147,9 @@ bool WordCsvLayout::isMasterColumn(std::size_t position) const {
 store::WordRow WordCsvLayout::toWord(const CsvRecord& record) const {
     const std::vector<std::string>& cells = record.fields;
     if (cells.size() != names_.size()) {
-        throw CsvError(record.line, std::to_string(cells.size()) + " fields where the header has " +
-                                        std::to_string(names_.size()));
+        throw SourceError(record.line, std::to_string(cells.size()) +
+                                           " fields where the header has " +
+                                           std::to_string(names_.size()));
     }
     const TableDefinition& master = masterTable();
     auto masterCell = [&](std::string_view name) {
@@ -165,12 +166,12 @@ store::WordRow WordCsvLayout::toWord(const CsvRecord& record) const {
         }
         anyFilled = true;
         if (!table) {
-            throw CsvError(record.line, "the word class " + quotedText(word.wordType) +
-                                            " has no forms, but " + names_[i] + " is filled");
+            throw SourceError(record.line, "the word class " + quotedText(word.wordType) +
+                                               " has no forms, but " + names_[i] + " is filled");
         }
         if (!store::findColumn(*table, names_[i])) {
-            throw CsvError(record.line,
-                           names_[i] + " is not a column of " + std::string(table->name));
+            throw SourceError(record.line,
+                              names_[i] + " is not a column of " + std::string(table->name));
         }
     }
     // A word gets a detail row only when the row gives it at least one form or code.
@@ -196,4 +197,54 @@ std::vector<std::string> WordCsvLayout::toFields(const store::WordRow& word) con
     return cells;
 }
 
-} // namespace lexibor::tool
+std::size_t writeWordsCsv(const store::Database& database, std::ostream& out) {
+    const WordCsvLayout layout = WordCsvLayout::everyColumn();
+    out << csvLine(layout.header());
+    std::size_t written = 0;
+    store::forEachWord(database, [&](const store::WordRow& word) {
+        out << csvLine(layout.toFields(word));
+        ++written;
+    });
+    return written;
+}
+
+CsvWordSource::CsvWordSource(std::istream& text, std::int64_t size)
+    : text_(text), size_(size), reader_(text), layout_(readLayout()) {}
+
+WordCsvLayout CsvWordSource::readLayout() {
+    const std::optional<CsvRecord> header = reader_.next();
+    if (!header) {
+        throw SourceError(1, "the header row is missing");
+    }
+    try {
+        return WordCsvLayout::fromHeader(*header);
+    } catch (const SourceError&) {
+        reader_.checkRest();
+        throw;
+    }
+}
+
+std::optional<SourceWord> CsvWordSource::next() {
+    const std::optional<CsvRecord> record = reader_.next();
+    if (!record) {
+        return std::nullopt;
+    }
+    try {
+        return SourceWord{record->line, layout_.toWord(*record)};
+    } catch (const SourceError&) {
+        reader_.checkRest();
+        throw;
+    }
+}
+
+void CsvWordSource::checkRest() {
+    while (next()) {
+    }
+}
+
+ReadPosition CsvWordSource::position() const {
+    const std::streamoff read = text_.good() ? static_cast<std::streamoff>(text_.tellg()) : -1;
+    return {read < 0 ? size_ : std::min<std::int64_t>(read, size_), size_};
+}
+
+} // namespace lexibor::exchange

@@ -1,4 +1,4 @@
-#include "csv.h"
+#include "exchange/csv.h"
 
 #include <unicode/utf8.h>
 
@@ -9,7 +9,7 @@
 // ICU's UTF-8 macros cast in the C style; the warning is about them, not about this file.
 #pragma GCC diagnostic ignored "-Wold-style-cast"
 
-namespace lexibor::tool {
+namespace lexibor::exchange {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -23,7 +23,7 @@ bool needsQuotes(std::string_view field) {
     return field.find_first_of(std::string_view(",\"\r\n\t\0", 6)) != std::string_view::npos;
 }
 
-std::string quoted(std::string_view field) {
+std::string inQuotes(std::string_view field) {
     std::string out = "\"";
     for (const char c : field) {
         out += c == '"' ? "\"\"" : std::string(1, c);
@@ -104,7 +104,7 @@ void CsvReader::checkUtf8(bool atEnd) {
                 checked_ = static_cast<std::size_t>(start);
                 return;
             }
-            throw CsvError(checkedLine_, "the text is not UTF-8");
+            throw SourceError(checkedLine_, "the text is not UTF-8");
         }
         checkedLine_ += codePoint == '\n' ? 1 : 0;
     }
@@ -179,7 +179,7 @@ void CsvReader::failQuoting(int line, const std::string& message) {
     do {
         position_ = buffer_.size();
     } while (fill());
-    throw CsvError(line, message);
+    throw SourceError(line, message);
 }
 
 std::string tsvField(std::string_view text) {
@@ -213,9 +213,9 @@ std::string csvLine(std::span<const std::string> fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         line += i == 0 ? "" : ",";
-        line += needsQuotes(fields[i]) ? quoted(fields[i]) : fields[i];
+        line += needsQuotes(fields[i]) ? inQuotes(fields[i]) : fields[i];
     }
     return line + "\r\n";
 }
 
-} // namespace lexibor::tool
+} // namespace lexibor::exchange

@@ -4,6 +4,8 @@
 // breaks (CRLF or LF), and a field in double quotes may hold commas, line breaks and doubled
 // quotes. The text is UTF-8; a leading byte-order mark is skipped.
 
+#include "exchange/source.h"
+
 #include <cstddef>
 #include <istream>
 #include <optional>
@@ -12,17 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace lexibor::tool {
-
-// A fault in a file's text, at a line counted from 1.
-class CsvError : public std::runtime_error {
-  public:
-    CsvError(int line, const std::string& message) : std::runtime_error(message), line_(line) {}
-    int line() const { return line_; }
-
-  private:
-    int line_;
-};
+namespace lexibor::exchange {
 
 struct CsvRecord {
     int line = 0; // the line the record starts on, counted from 1
@@ -37,7 +29,7 @@ class CsvReader {
   public:
     explicit CsvReader(std::istream& text);
 
-    // The next record, or nothing after the last. Throws CsvError for a fault of the text.
+    // The next record, or nothing after the last. Throws SourceError for a fault of the text.
     std::optional<CsvRecord> next();
     // Reads the records left without keeping them, to find a fault of the text that comes
     // before a fault the caller found in a record.
@@ -72,4 +64,4 @@ std::string tsvField(std::string_view text);
 
 std::string csvLine(std::span<const std::string> fields);
 
-} // namespace lexibor::tool
+} // namespace lexibor::exchange
