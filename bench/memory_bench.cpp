@@ -20,6 +20,7 @@
 #include "store/sqlite.h"
 
 #include "comparison.h"
+#include "sequence.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -44,17 +45,6 @@ constexpr std::array<std::string_view, 8> labels{
     "Noun", "Perfective Verb", "Adjective", "In English", "Genitive Singular",
     "Я",    "Feminine Dative", "Usage"};
 
-// A repeatable sequence of word keys and choices.
-struct Sequence {
-    std::uint64_t state = 88172645463325252ull;
-    std::uint64_t next() {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    }
-};
-
 void addWords(store::Database& database) {
     store::Statement insert =
         database.prepare("INSERT INTO Master (Russian, English, WordType) VALUES (?1, ?2, 'Noun')");
@@ -68,7 +58,7 @@ void addWords(store::Database& database) {
 
 void addAnswers(store::Database& database) {
     store::AnswerLog log(database);
-    Sequence sequence;
+    bench::Sequence sequence;
     const std::int64_t start = firstDay * 86'400;
     for (int number = 0; number < historyAnswers; ++number) {
         const std::uint64_t draw = sequence.next();
@@ -81,7 +71,7 @@ void addAnswers(store::Database& database) {
 
 void addMemory(store::Database& database) {
     store::MemoryRows rows(database);
-    Sequence sequence;
+    bench::Sequence sequence;
     for (int word = 1; word <= listWords; ++word) {
         for (const auto direction :
              {store::Direction::RussianToEnglish, store::Direction::EnglishToRussian}) {

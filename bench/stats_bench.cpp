@@ -16,6 +16,7 @@
 
 #include "bench_lists.h"
 #include "comparison.h"
+#include "sequence.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -60,20 +61,9 @@ constexpr std::array asked{
     Asked{"Ordinal", "Feminine Prepositional"},
 };
 
-// A repeatable sequence of choices.
-struct Sequence {
-    std::uint64_t state = 88172645463325252ull;
-    std::uint64_t next() {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    }
-};
-
 void addHistory(store::Database& database) {
     store::AnswerLog log(database);
-    Sequence sequence;
+    bench::Sequence sequence;
     const std::int64_t start = firstDay * 86'400;
     const std::int64_t spacing = historyDays * 86'400 / historyAnswers;
     for (int number = 0; number < historyAnswers; ++number) {
@@ -87,7 +77,7 @@ void addHistory(store::Database& database) {
 
 void addMemory(store::Database& database) {
     store::MemoryRows rows(database);
-    Sequence sequence;
+    bench::Sequence sequence;
     for (int word = 1; word <= listWords; ++word) {
         for (const auto direction :
              {store::Direction::RussianToEnglish, store::Direction::EnglishToRussian}) {

@@ -1,6 +1,6 @@
 #include "app/list_session.h"
 
-#include "quiz/stored_options.h"
+#include "quiz/windows/stored_options.h"
 
 namespace lexibor::app {
 

@@ -16,7 +16,7 @@
 #include "help/help_window.h"
 #include "memory/clock.h"
 #include "notice/notice_box.h"
-#include "quiz/results_window.h"
+#include "quiz/windows/results_window.h"
 #include "stats/statistics_window.h"
 #include "store/memory_rows.h"
 

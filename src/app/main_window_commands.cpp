@@ -5,8 +5,8 @@
 #include "browse/find_window.h"
 #include "browse/list_editor.h"
 #include "notice/about_window.h"
-#include "quiz/build_quiz.h"
-#include "quiz/options_window.h"
+#include "quiz/windows/build_quiz.h"
+#include "quiz/windows/options_window.h"
 #include "stats/statistics_window.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "quiz/results_window.h"
+#include "quiz/windows/results_window.h"
 
 #include "app/busy_cursor.h"
 #include "app/failure_message.h"

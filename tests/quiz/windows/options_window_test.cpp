@@ -1,4 +1,4 @@
-#include "quiz/options_window.h"
+#include "quiz/windows/options_window.h"
 
 #include "app/main_window.h"
 #include "app/settings_store.h"

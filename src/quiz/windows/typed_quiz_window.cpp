@@ -1,4 +1,4 @@
-#include "quiz/typed_quiz_window.h"
+#include "quiz/windows/typed_quiz_window.h"
 
 #include "quiz/review_options.h"
 

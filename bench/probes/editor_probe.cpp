@@ -4,7 +4,7 @@
 // many seconds (for a screenshot), with the Find window open when --find names a pattern and
 // the word-class picker open on the third row with --picker.
 //
-//   browse_editor_probe LIST [--find PATTERN] [--picker] [--hold SECONDS]
+//   editor_probe LIST [--find PATTERN] [--picker] [--hold SECONDS]
 
 #include "app/main_window.h"
 #include "browse/find_window.h"
@@ -48,9 +48,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
-        std::fprintf(
-            stderr,
-            "usage: browse_editor_probe LIST [--find PATTERN] [--picker] [--hold SECONDS]\n");
+        std::fprintf(stderr,
+                     "usage: editor_probe LIST [--find PATTERN] [--picker] [--hold SECONDS]\n");
         return 2;
     }
     const auto option = [&](const QString& name) {

@@ -1,4 +1,4 @@
-#include "quiz/stored_options.h"
+#include "quiz/windows/stored_options.h"
 
 #include "app/settings_store.h"
 #include "app/utf8.h"

@@ -4,8 +4,8 @@
 // learner's answer in a box, marks it, shows the expected answer after a miss, and pauses two
 // seconds before the next question. Every quiz type but the multiple-choice one runs here.
 
-#include "quiz/quiz_dialog.h"
 #include "quiz/typed_quiz.h"
+#include "quiz/windows/quiz_dialog.h"
 
 class QLabel;
 class QLineEdit;

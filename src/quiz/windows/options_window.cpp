@@ -1,4 +1,4 @@
-#include "quiz/options_window.h"
+#include "quiz/windows/options_window.h"
 
 #include "app/busy_cursor.h"
 #include "app/command_bar.h"
@@ -9,7 +9,7 @@
 #include "notice/notice_box.h"
 #include "quiz/quiz_options.h"
 #include "quiz/review_options.h"
-#include "quiz/stored_options.h"
+#include "quiz/windows/stored_options.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

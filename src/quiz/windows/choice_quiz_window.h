@@ -5,7 +5,7 @@
 // a miss, and pauses 1.4 seconds before the next question.
 
 #include "quiz/choice_quiz.h"
-#include "quiz/quiz_dialog.h"
+#include "quiz/windows/quiz_dialog.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "quiz/quiz_dialog.h"
+#include "quiz/windows/quiz_dialog.h"
 
 #include "app/busy_cursor.h"
 #include "app/failure_message.h"

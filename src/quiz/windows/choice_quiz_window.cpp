@@ -1,4 +1,4 @@
-#include "quiz/choice_quiz_window.h"
+#include "quiz/windows/choice_quiz_window.h"
 
 #include "quiz/review_options.h"
 

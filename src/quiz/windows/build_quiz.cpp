@@ -1,4 +1,4 @@
-#include "quiz/build_quiz.h"
+#include "quiz/windows/build_quiz.h"
 
 #include "app/busy_cursor.h"
 #include "app/failure_message.h"
@@ -10,7 +10,7 @@
 #include "notice/notice_box.h"
 #include "quiz/quiz_round.h"
 #include "quiz/review_options.h"
-#include "quiz/run_quiz.h"
+#include "quiz/windows/run_quiz.h"
 
 #include <functional>
 

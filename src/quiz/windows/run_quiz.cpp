@@ -1,8 +1,8 @@
-#include "quiz/run_quiz.h"
+#include "quiz/windows/run_quiz.h"
 
 #include "app/frame.h"
-#include "quiz/choice_quiz_window.h"
-#include "quiz/typed_quiz_window.h"
+#include "quiz/windows/choice_quiz_window.h"
+#include "quiz/windows/typed_quiz_window.h"
 
 #include <memory>
 
