@@ -237,11 +237,13 @@ class VerbGenerator {
             std::find(evidence.begin(), evidence.end(), Evidence::Inflected) != evidence.end();
         for (std::size_t at = 0; at < presents_.size(); ++at) {
             const PresentTense& present = presents_[at];
+            const bool outdone =
+                evidence[at] == Evidence::Bare && present.trust != Trust::Table && anyInflected;
+            if (outdone) {
+                continue; // лечу is no form of летать
+            }
             const std::array<std::string, 6> written = addPresent(present, personTrust(present));
-            const bool derived = evidence[at] == Evidence::Inflected ||
-                                 (evidence[at] == Evidence::Bare &&
-                                  (present.trust == Trust::Table || !anyInflected));
-            if (!derived) {
+            if (evidence[at] == Evidence::None) {
                 continue;
             }
             const std::string& they = present.forms[5];
@@ -267,8 +269,8 @@ class VerbGenerator {
 
     // How the dictionary confirms a present tense: by its first person or third person plural
     // inflected from the verb itself, or only by forms it lists bare, which may belong to another
-    // verb (лечу, of лететь, looks like a present of летать); derivatives are built on the best
-    // confirmed presents only.
+    // verb (лечу, of лететь, looks like a present of летать). Where one present is inflected from
+    // the verb, those confirmed only by bare forms are dropped, derivatives and all.
     enum class Evidence { None, Bare, Inflected };
 
     Evidence evidenceFor(const PresentTense& present) const {

@@ -256,6 +256,7 @@ TEST(FormChecker, TakesRegularFormsTheDictionaryLeavesOut) {
          "on the past пилил"},
         {CheckedWord::verb("летать", Aspect::Imperfective), "ActPre", "летящий", true,
          "лечу, listed bare for лететь, is no present of летать"},
+        {CheckedWord::verb("летать", Aspect::Imperfective), "Ya", "лечу", true, ""},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(FormChecker(dictionary(), test.word).check(test.field, test.form).doubtful,
