@@ -10,9 +10,9 @@ constexpr std::array<std::string_view, 23> toolbarTools{
     "new",     "open",        "close",   "save",     "edit",   "cut",     "copy",      "paste",
     "speak",   "find",        "sort",    "advanced", "delete", "General", "Adjective", "Noun",
     "Numeral", "Preposition", "Pronoun", "Verb",     "Review", "feed",    "stats"};
-constexpr std::array<std::string_view, 13> fileTools{"new",    "open",    "close", "save", "saveas",
-                                                     "repair", "restore", "edit",  "mru1", "mru2",
-                                                     "mru3",   "mru4",    "exit"};
+constexpr std::array<std::string_view, 15> fileTools{
+    "new",    "open", "close", "save", "saveas", "repair", "restore", "import",
+    "export", "edit", "mru1",  "mru2", "mru3",   "mru4",   "exit"};
 constexpr std::array<std::string_view, 3> clipboardTools{"cut", "copy", "paste"};
 constexpr std::array<std::string_view, 5> editTools{"cut", "copy", "paste", "speak", "latin"};
 constexpr std::array<std::string_view, 6> listTools{"find",  "sort",       "advanced",
@@ -23,9 +23,9 @@ constexpr std::array<std::string_view, 11> quizTools{"General",     "Adjective",
 constexpr std::array<std::string_view, 4> windowTools{"tilehor", "tilever", "cascade", "icons"};
 constexpr std::array<std::string_view, 2> helpTools{"contents", "about"};
 
-constexpr std::array<std::string_view, 12> listChangingTools{
-    "save", "merge",   "advanced",    "delete",  "General", "Adjective",
-    "Noun", "Numeral", "Preposition", "Pronoun", "Verb",    "Review"};
+constexpr std::array<std::string_view, 13> listChangingTools{
+    "save", "import",  "merge",       "advanced", "delete", "General", "Adjective",
+    "Noun", "Numeral", "Preposition", "Pronoun",  "Verb",   "Review"};
 
 const BandEntry toolbar{"Band1", "", toolbarTools};
 const std::array<BandEntry, 6> menus{{

@@ -7,6 +7,7 @@
 #include "app/says_russian.h"
 #include "app/services.h"
 #include "app/settings_store.h"
+#include "app/word_exchange.h"
 #include "browse/find_window.h"
 #include "browse/list_editor.h"
 #include "entry/checking/check_forms_window.h"
@@ -221,6 +222,13 @@ void MainWindow::showCheckForms() {
     storePendingEdits();
     entry::CheckFormsWindow(session_->list().database(), entry::FormDictionary::shared(), this)
         .exec();
+}
+
+void MainWindow::importWords() {
+    storePendingEdits();
+    if (app::importWords(*this)) {
+        showDueWords();
+    }
 }
 
 void MainWindow::showResults() {

@@ -85,6 +85,8 @@ class MainWindow : public QMainWindow, public Frame {
     void clipboardCommand(const QString& name);
     void showHelpContents();
     void showCheckForms();
+    // File › Import, with what is being typed stored first and the due words counted afterwards.
+    void importWords();
     void rememberGeometry();
     void showDueWords();
 

@@ -2,6 +2,7 @@
 
 #include "app/list_lifecycle.h"
 #include "app/services.h"
+#include "app/word_exchange.h"
 #include "browse/find_window.h"
 #include "browse/list_editor.h"
 #include "notice/about_window.h"
@@ -35,7 +36,7 @@ void deleteCurrentWord(Frame& frame) {
 std::span<const MainWindow::Command> MainWindow::commandRegistry() {
     using Key = QKeySequence;
     using enum Enabling;
-    static const std::array<Command, 41> registry{{
+    static const std::array<Command, 43> registry{{
         {{"new", "&New List", "Create New Vocabulary List", "File", "Creates a new, blank file",
           WithoutList, Key::New, "document-new"},
          [](MainWindow& frame, const QString&) { frame.lifecycle_->newList(); }},
@@ -61,6 +62,27 @@ std::span<const MainWindow::Command> MainWindow::commandRegistry() {
           {},
           "document-revert"},
          [](MainWindow& frame, const QString&) { frame.lifecycle_->restoreBackup(); }},
+        {{"import",
+          "&Import…",
+          "Import Words",
+          "File",
+          "Adds the words of a CSV file or a KDE vocabulary document to the list",
+          WithList,
+          {},
+          "document-import"},
+         [](MainWindow& frame, const QString&) { frame.importWords(); }},
+        {{"export",
+          "&Export…",
+          "Export Words",
+          "File",
+          "Writes the list's words into a CSV file",
+          WithList,
+          {},
+          "document-export"},
+         [](MainWindow& frame, const QString&) {
+             frame.storePendingEdits();
+             exportWords(frame);
+         }},
         {{"edit", "&Edit List", "Edit List", "File", "", WithList, {}, "accessories-text-editor"},
          [](MainWindow& frame, const QString&) { frame.showListEditor(); }},
         {{"mru1", "", "", "File", "", WithoutList},

@@ -46,6 +46,13 @@ class DialogFileChooser : public FileChooser {
     QString chooseImage(QWidget* parent, const QString& title, const QString& startName) override {
         return choose(parent, title, startName, QFileDialog::AcceptSave, imageFile);
     }
+    QString chooseWordSource(QWidget* parent, const QString& title,
+                             const QString& startName) override {
+        return choose(parent, title, startName, QFileDialog::AcceptOpen, wordSourceFile);
+    }
+    QString chooseCsv(QWidget* parent, const QString& title, const QString& startName) override {
+        return choose(parent, title, startName, QFileDialog::AcceptSave, csvFile);
+    }
 
   private:
     struct FileKind {
@@ -56,6 +63,11 @@ class DialogFileChooser : public FileChooser {
     // The program asks its own overwrite question for lists, so the dialog does not.
     static inline const FileKind listFile{listFilter, "mdb", false};
     static inline const FileKind imageFile{"PNG Image (*.png);;SVG Image (*.svg)", "png", true};
+    static inline const FileKind wordSourceFile{
+        "Word Files (*.csv *.kvtml);;CSV Files (*.csv);;KDE Vocabulary Documents (*.kvtml);;"
+        "All Files (*)",
+        "", false};
+    static inline const FileKind csvFile{"CSV Files (*.csv)", "csv", true};
 
     static QString choose(QWidget* parent, const QString& title, const QString& startName,
                           QFileDialog::AcceptMode mode, const FileKind& kind) {

@@ -47,6 +47,11 @@ class FileChooser {
     // A new PNG or SVG picture; the dialog itself asks before a file is replaced.
     virtual QString chooseImage(QWidget* parent, const QString& title,
                                 const QString& startName) = 0;
+    // A CSV file or a KDE vocabulary document to import words from.
+    virtual QString chooseWordSource(QWidget* parent, const QString& title,
+                                     const QString& startName) = 0;
+    // A new CSV file; the dialog itself asks before a file is replaced.
+    virtual QString chooseCsv(QWidget* parent, const QString& title, const QString& startName) = 0;
 };
 
 // Named system sound events ("MenuCommand", "SystemHand" …), played asynchronously.

@@ -15,6 +15,7 @@ namespace lexibor::help {
 namespace context {
 inline constexpr int buildingList = 140;
 inline constexpr int mergingLists = 210;
+inline constexpr int importingWords = 220;
 inline constexpr int notAList = 250;
 inline constexpr int listEditor = 300;
 inline constexpr int findWord = 310;

@@ -97,10 +97,10 @@ TEST_F(MainWindowTest, StartsWithTheTitleCommandsAndBands) {
         EXPECT_TRUE(enabled(name)) << name;
     }
     for (const char* name :
-         {"close",   "save",      "saveas", "edit",       "cut",         "copy",
-          "paste",   "find",      "sort",   "advanced",   "merge",       "delete",
-          "General", "Adjective", "Noun",   "Numeral",    "Preposition", "Pronoun",
-          "Verb",    "Review",    "feed",   "checkforms", "stats"}) {
+         {"close",   "save",      "saveas",     "import",  "export",      "edit",    "cut",
+          "copy",    "paste",     "find",       "sort",    "advanced",    "merge",   "delete",
+          "General", "Adjective", "Noun",       "Numeral", "Preposition", "Pronoun", "Verb",
+          "Review",  "feed",      "checkforms", "stats"}) {
         EXPECT_FALSE(enabled(name)) << name;
     }
     QAction* save = window_.commands().action("SAVE");
@@ -506,10 +506,11 @@ TEST_F(MainWindowTest, AListThatCannotBeWrittenOpensReadOnlyWithOnlySaveAsToKeep
         EXPECT_THAT(shownNotice()->message.toStdString(),
                     ::testing::HasSubstr("Fixed is open for reading only: its folder"));
         for (const char* name :
-             {"save", "merge", "General", "Noun", "Review", "delete", "advanced"}) {
+             {"save", "import", "merge", "General", "Noun", "Review", "delete", "advanced"}) {
             EXPECT_FALSE(enabled(name)) << name;
         }
         EXPECT_TRUE(enabled("saveas"));
+        EXPECT_TRUE(enabled("export"));
         auto* grid = window_.findChild<QTableView*>();
         ASSERT_TRUE(grid);
         EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable);

@@ -77,6 +77,12 @@ class QueuedFiles : public app::FileChooser {
     QString chooseImage(QWidget*, const QString& title, const QString&) override {
         return next(title);
     }
+    QString chooseWordSource(QWidget*, const QString& title, const QString&) override {
+        return next(title);
+    }
+    QString chooseCsv(QWidget*, const QString& title, const QString&) override {
+        return next(title);
+    }
 
     std::deque<QString> picks; // next chosen paths; empty text cancels
     QStringList titles;        // every dialog title shown

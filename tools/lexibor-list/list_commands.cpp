@@ -5,8 +5,8 @@
 #include "form_check_output.h"
 
 #include "exchange/csv.h"
-#include "exchange/kvtml.h"
 #include "exchange/word_csv.h"
+#include "exchange/word_file.h"
 #include "exchange/word_import.h"
 #include "store/backups.h"
 #include "store/file_access.h"
@@ -15,7 +15,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
@@ -128,29 +127,6 @@ std::size_t importWords(const fs::path& listPath, exchange::WordSource& words) {
     return added;
 }
 
-std::ifstream openSource(const fs::path& source) {
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        throw CommandFailure("cannot read " + source.string());
-    }
-    return in;
-}
-
-std::size_t importCsv(const fs::path& listPath, const fs::path& csvPath) {
-    std::ifstream csv = openSource(csvPath);
-    std::error_code error;
-    const auto size = fs::file_size(csvPath, error);
-    exchange::CsvWordSource words(csv, error ? 0 : static_cast<std::int64_t>(size));
-    return importWords(listPath, words);
-}
-
-std::size_t importKvtml(const fs::path& listPath, const fs::path& document) {
-    std::ifstream in = openSource(document);
-    const std::vector<exchange::SourceWord> read = exchange::readKvtml(in);
-    exchange::ReadWords words(read);
-    return importWords(listPath, words);
-}
-
 } // namespace
 
 int runCreate(Arguments arguments) {
@@ -197,9 +173,8 @@ int runImport(Arguments arguments) {
     };
     return guarded([&] {
         try {
-            std::cout << (exchange::isKvtmlFile(source) ? importKvtml(arguments[0], source)
-                                                        : importCsv(arguments[0], source))
-                      << '\n';
+            exchange::WordFile file(source);
+            std::cout << importWords(arguments[0], file.words()) << '\n';
         } catch (const exchange::SourceError& error) {
             throw faultAt(error.line(), error.what());
         }
