@@ -189,6 +189,9 @@ bool MainWindow::closeList() {
     closeListWindows();
     setWindowTitle(prompted ? frameTitle : QStringLiteral("Lexibor's Vocabulary"));
     commands_->restore(startupState_);
+    // Qt reads a hidden command as disabled, so the snapshot holds the recent-file entries as
+    // disabled: the commands that need no list are enabled again by their rule.
+    commands_->setEnabled(Enabling::WithoutList, true);
     lifecycle_->refreshRecentFiles();
     session_->close(); // closing without a save discards the pending changes
     showDueWords();

@@ -367,6 +367,7 @@ TEST_F(MainWindowTest, RecentFilesMoveToTheTopAndShowAtMostFour) {
             QAction* entry = window_.commands().action(name);
             if (entry->isVisible()) {
                 shown << entry->text();
+                EXPECT_TRUE(entry->isEnabled()) << name << " usable after Close List";
             }
         }
         return shown.join(' ');
