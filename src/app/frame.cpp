@@ -1,6 +1,9 @@
 #include "app/frame.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QKeySequence>
+#include <QMenu>
 
 namespace lexibor::app {
 
@@ -12,6 +15,15 @@ bool refreshesClipboardCommands(const QEvent& event) {
 QMdiSubWindow* addChildWindow(QMdiArea& area, QWidget* window) {
     QMdiSubWindow* child = area.addSubWindow(window);
     child->setAttribute(Qt::WA_DeleteOnClose);
+    // The child's own Close carries the platform's close keys, the first of which (Ctrl+W) closes
+    // the list: the child keeps the others (Ctrl+F4), so no key means two things.
+    const QKeySequence closeList(QKeySequence::Close);
+    for (QAction* action : child->systemMenu()->actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        if (keys.removeAll(closeList) > 0) {
+            action->setShortcuts(keys);
+        }
+    }
     return child;
 }
 

@@ -9,9 +9,12 @@
 #include "support/list_fixture.h"
 #include "support/test_services.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QShortcut>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -90,6 +93,52 @@ TEST_F(EveryWindowTest, EveryWindowHasATopicOfTheManual) {
         EXPECT_EQ(help::topicUrl(help::topicForContext(context)).fragment(),
                   help::topicForContext(context))
             << nameOf(window);
+    }
+}
+
+// The scope in which a key of this object works: the child window it sits in, a separate window
+// (Find), or the frame itself (nullptr), whose keys work in every child window too.
+const QWidget* shortcutScope(const QObject* object, const QWidget* frame) {
+    for (; object; object = object->parent()) {
+        const auto* widget = qobject_cast<const QWidget*>(object);
+        if (qobject_cast<const QMdiSubWindow*>(object) ||
+            (widget && widget != frame && widget->isWindow() &&
+             !qobject_cast<const QMenu*>(widget))) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(EveryWindowTest, NoKeyMeansTwoThingsInAnyWindow) {
+    openEveryWindow();
+    struct Binding {
+        QString key;
+        const QWidget* scope;
+        QString owner;
+    };
+    std::vector<Binding> bindings;
+    for (const QAction* action : window_.findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            bindings.push_back({key.toString(), shortcutScope(action, &window_),
+                                action->objectName() + " " + action->text()});
+        }
+    }
+    for (const QShortcut* shortcut : window_.findChildren<QShortcut*>()) {
+        for (const QKeySequence& key : shortcut->keys()) {
+            bindings.push_back({key.toString(), shortcutScope(shortcut, &window_),
+                                shortcut->parent()->objectName()});
+        }
+    }
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        for (std::size_t j = i + 1; j < bindings.size(); ++j) {
+            const Binding& a = bindings[i];
+            const Binding& b = bindings[j];
+            const bool overlap = a.scope == b.scope || !a.scope || !b.scope;
+            EXPECT_FALSE(a.key == b.key && overlap)
+                << a.key.toStdString() << ": " << a.owner.toStdString() << " and "
+                << b.owner.toStdString() << " in " << nameOf(a.scope ? a.scope : b.scope);
+        }
     }
 }
 
