@@ -72,7 +72,7 @@ void AdjectiveWindow::setupPages(QVBoxLayout* layout) {
     tabs_ = new TabPages("tbsOptions", this);
     tabs_->addPage("&Comparative && Superlative", "ComSup",
                    addFormPage("picOptions0", "txtAdj", comparativeRows));
-    tabs_->addPage("Short &Form", "Short", addFormPage("picOptions1", "txtAdj", shortFormRows));
+    tabs_->addPage("Short Fo&rm", "Short", addFormPage("picOptions1", "txtAdj", shortFormRows));
     auto* row = new QHBoxLayout;
     row->addWidget(tabs_, 1);
     layout->addLayout(row);
@@ -85,7 +85,7 @@ void AdjectiveWindow::setupOptions(QVBoxLayout* layout) {
     auto* frame = new QGroupBox(this);
     auto* options = new QVBoxLayout(frame);
     type_ = addOptionGroup(frame, options, "optType",
-                           {"&Both Long and Short Form", "&Long Form Only", "&Short Form Only"});
+                           {"&Both Long and Short Form", "Lon&g Form Only", "&Short Form Only"});
     auto* guess = new QPushButton("&AutoGuess", this);
     guess->setObjectName("cmdGuess");
     layout->addWidget(frame);

@@ -117,7 +117,7 @@ void NounWindow::setupOptions(QGridLayout* layout) {
     kinds->setObjectName("Frame10");
     auto* kindsLayout = new QVBoxLayout(kinds);
     gender_ = addOptionGroup(kinds, kindsLayout, "optGender",
-                             {"&Masculine", "&Feminine", "&Neuter", "&Plural"});
+                             {"&Masculine", "Fem&inine", "Ne&uter", "&Plural"});
     singularOnly_ = new QCheckBox("&Singular Only", kinds);
     singularOnly_->setObjectName("chkSingular");
     kindsLayout->addWidget(singularOnly_);
@@ -125,10 +125,10 @@ void NounWindow::setupOptions(QGridLayout* layout) {
     auto* types = new QGroupBox(this);
     types->setObjectName("Frame11");
     auto* typesLayout = new QVBoxLayout(types);
-    animacy_ = addOptionGroup(types, typesLayout, "optType", {"&Inanimate", "&Animate"});
+    animacy_ = addOptionGroup(types, typesLayout, "optType", {"I&nanimate", "Anima&te"});
     typesLayout->addSpacing(8);
     declension_ = addOptionGroup(types, typesLayout, "optDecl",
-                                 {"&Declinable", "Ind&eclinable", "Adjecti&val Declension"});
+                                 {"&Declinable", "Inde&clinable", "Ad&jectival Declension"});
 
     auto* guess = new QPushButton("&AutoGuess", this);
     guess->setObjectName("cmdGuess");

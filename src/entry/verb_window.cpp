@@ -82,7 +82,7 @@ void VerbWindow::setupPages(QVBoxLayout* layout) {
     tabs_ = new TabPages("tbsOptions", this);
     tabs_->addPage(presentTense, "", addFormPage("picOption0", "txtVerb", presentRows, true));
     tabs_->addPage("Past &Tense", "", addFormPage("picOption1", "txtVerb", pastRows, true));
-    tabs_->addPage("Imp&eratives", "", addFormPage("picOption2", "txtVerb", imperativeRows));
+    tabs_->addPage("Imperative&s", "", addFormPage("picOption2", "txtVerb", imperativeRows));
     tabs_->addPage("Parti&ciples && Verbal Adverbs", "", addParticiplePage());
     auto* row = new QHBoxLayout;
     row->addWidget(tabs_, 1);

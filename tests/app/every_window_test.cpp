@@ -9,16 +9,22 @@
 #include "support/list_fixture.h"
 #include "support/test_services.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace lexibor::app {
@@ -138,6 +144,55 @@ TEST_F(EveryWindowTest, NoKeyMeansTwoThingsInAnyWindow) {
             EXPECT_FALSE(a.key == b.key && overlap)
                 << a.key.toStdString() << ": " << a.owner.toStdString() << " and "
                 << b.owner.toStdString() << " in " << nameOf(a.scope ? a.scope : b.scope);
+        }
+    }
+}
+
+// Each access key of a window with what carries it: buttons, labels, group boxes and tabs.
+std::vector<std::pair<QKeySequence, QString>> accessKeysOf(const QWidget& window) {
+    std::vector<std::pair<QKeySequence, QString>> keys;
+    auto add = [&keys](const QString& text) {
+        if (const QKeySequence key = QKeySequence::mnemonic(text); !key.isEmpty()) {
+            keys.emplace_back(key, text);
+        }
+    };
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        add(button->text());
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        add(label->text());
+    }
+    for (const QGroupBox* group : window.findChildren<QGroupBox*>()) {
+        add(group->title());
+    }
+    for (const QTabBar* tabs : window.findChildren<QTabBar*>()) {
+        for (int index = 0; index < tabs->count(); ++index) {
+            add(tabs->tabText(index));
+        }
+    }
+    return keys;
+}
+
+TEST_F(EveryWindowTest, AccessKeysAreUniqueInEachWindowAndLeaveTheMenuBarAlone) {
+    std::vector<QKeySequence> menuKeys;
+    for (const QAction* menu : window_.menuBar()->actions()) {
+        menuKeys.push_back(QKeySequence::mnemonic(menu->text()));
+    }
+    for (const QWidget* window : openEveryWindow()) {
+        const auto keys = accessKeysOf(*window);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            // A separate window (Find) has the keyboard to itself while it is active.
+            EXPECT_TRUE(window->isWindow() || std::ranges::count(menuKeys, keys[i].first) == 0)
+                << nameOf(window) << ": " << keys[i].second.toStdString() << " opens a menu";
+            for (std::size_t j = i + 1; j < keys.size(); ++j) {
+                EXPECT_NE(keys[i].first, keys[j].first)
+                    << nameOf(window) << ": " << keys[i].second.toStdString() << " and "
+                    << keys[j].second.toStdString();
+            }
+        }
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            EXPECT_TRUE(QKeySequence::mnemonic(label->text()).isEmpty() || label->buddy())
+                << nameOf(window) << ": " << label->text().toStdString() << " focuses nothing";
         }
     }
 }
