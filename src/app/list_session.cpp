@@ -16,6 +16,9 @@ void ListSession::open(std::unique_ptr<store::OpenList> list, const QString& nam
 }
 
 void ListSession::close() {
+    if (list_) {
+        emit aboutToClose();
+    }
     list_.reset();
     name_.clear();
     currentWord_ = {};

@@ -39,7 +39,8 @@ class ListSession : public QObject {
 
     // Makes `list` the open list, with no changes yet.
     void open(std::unique_ptr<store::OpenList> list, const QString& name);
-    // Lets the open list go; changes not saved are discarded.
+    // Lets the open list go; changes not saved are discarded. Windows that show the list hear
+    // aboutToClose first.
     void close();
 
     // Commits the open list's changes; the session then holds none. Throws store::StoreError when
@@ -61,8 +62,13 @@ class ListSession : public QObject {
     // The quiz options as the settings store holds them now.
     quiz::QuizOptions quizOptions() const;
 
+    // A quiz round on the open list is over (run to its end or stopped): its answers are kept.
+    void announceQuizEnded() { emit quizEnded(); }
+
   signals:
     void changedStateChanged(bool changed);
+    void aboutToClose();
+    void quizEnded();
 
   private:
     void setChanged(bool changed);

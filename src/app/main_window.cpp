@@ -18,7 +18,6 @@
 #include "memory/clock.h"
 #include "notice/notice_box.h"
 #include "quiz/windows/results_window.h"
-#include "stats/statistics_window.h"
 #include "store/memory_rows.h"
 
 #include <QAbstractItemView>
@@ -245,7 +244,6 @@ void MainWindow::restoreOpenCommands() {
 void MainWindow::closeListWindows() {
     browse::ListEditor::unloadFrom(*this);
     quiz::ResultsWindow::unloadFrom(*this);
-    stats::StatisticsWindow::unloadFrom(*this);
 }
 
 void MainWindow::toggleAdvanced() {

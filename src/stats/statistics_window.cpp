@@ -71,6 +71,10 @@ StatisticsWindow::StatisticsWindow(app::Frame& frame, memory::Clock clock)
     setProperty("helpContext", help::context::statistics);
     setupControls();
     reload();
+    // The window shows the open list: it redraws after every quiz and goes with the list.
+    connect(&frame_.session(), &app::ListSession::quizEnded, this, &StatisticsWindow::reload);
+    connect(&frame_.session(), &app::ListSession::aboutToClose, this,
+            [this] { (parentWidget() ? parentWidget() : this)->close(); });
 }
 
 void StatisticsWindow::setupControls() {
@@ -290,18 +294,6 @@ void StatisticsWindow::showFor(app::Frame& frame, memory::Clock clock) {
     child->resize(line * 52, line * 34);
     child->show();
     area.setActiveSubWindow(child);
-}
-
-void StatisticsWindow::reloadIn(app::Frame& frame) {
-    if (auto* open = app::openChildWindow<StatisticsWindow>(frame.childArea())) {
-        open->reload();
-    }
-}
-
-void StatisticsWindow::unloadFrom(app::Frame& frame) {
-    if (auto* open = app::openChildWindow<StatisticsWindow>(frame.childArea())) {
-        open->parentWidget()->close();
-    }
 }
 
 } // namespace lexibor::stats

@@ -35,10 +35,6 @@ class StatisticsWindow : public QWidget {
 
     // Shows the statistics of the open list, re-reading them in an open window.
     static void showFor(app::Frame& frame, memory::Clock clock = memory::systemClock());
-    // Re-reads the figures of an open statistics window, as after a quiz.
-    static void reloadIn(app::Frame& frame);
-    // Closes the statistics window, if it is open.
-    static void unloadFrom(app::Frame& frame);
 
     // Gathers the figures again and redraws every chart.
     void reload();

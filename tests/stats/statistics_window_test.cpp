@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,7 @@ TEST_F(StatisticsWindowTest, FiguresFollowTheHistoryAndThePalette) {
     store::AnswerLog(window_.session().list().database())
         .append({0, "Cardinal", store::Direction::NumberToRussian, "Masculine Genitive", true, 0,
                  lexibor::testing::secondOf(kHistoryDay, 60)});
-    StatisticsWindow::reloadIn(window_);
+    window_.session().announceQuizEnded();
     EXPECT_NE(child<QLabel>("lblTotals").text().indexOf("Answers: 9"), -1);
 
     QPalette dark = statistics_->palette();
@@ -165,6 +166,25 @@ TEST_F(StatisticsWindowTest, TheQuizCommandShowsOneWindowThatClosesWithTheList) 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window_.findChildren<StatisticsWindow*>().size(), 0);
     EXPECT_FALSE(window_.commands().action("stats")->isEnabled());
+}
+
+// The window stays open through a quiz and redraws with the answers the quiz kept.
+TEST_F(StatisticsWindowTest, AQuizRedrawsTheOpenWindow) {
+    bool quizShown = false;
+    QTimer::singleShot(0, [this, &quizShown] {
+        if (QWidget* quiz = QApplication::activeModalWidget()) {
+            quizShown = true;
+            store::AnswerLog(window_.session().list().database())
+                .append({1, "Noun", store::Direction::RussianToRussian, "Genitive Singular", true,
+                         0, lexibor::testing::secondOf(kHistoryDay, 120)});
+            quiz->close();
+        }
+    });
+    window_.runCommand("General");
+    QApplication::processEvents();
+    ASSERT_TRUE(quizShown);
+    ASSERT_EQ(app::openChildWindow<StatisticsWindow>(window_.childArea()), statistics_);
+    EXPECT_NE(child<QLabel>("lblTotals").text().indexOf("Answers: 9"), -1);
 }
 
 } // namespace

@@ -65,6 +65,7 @@ void runQuizRound(app::Frame& frame, const QString& quizType, const QuizOptions&
     frame.updateClipboardCommands();
     const QuizEnd end = runRound(frame, *round, quizType, options, build, needsNoSet);
     round.reset();
+    session.announceQuizEnded();
     frame.restoreOpenCommands();
     if (end == QuizEnd::RanToEnd && !asksMultipleChoice(quizType, options)) {
         frame.showResults();
