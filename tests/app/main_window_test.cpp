@@ -126,6 +126,23 @@ TEST_F(MainWindowTest, StartsWithTheTitleCommandsAndBands) {
                                "mnuWin=&Window mnuHelp=&Help");
 }
 
+// Alt and a letter picks one entry of an open menu only while no other entry has that letter.
+TEST_F(MainWindowTest, NoTwoEntriesOfAMenuShareAnAccessKey) {
+    for (QAction* entry : window_.menuBar()->actions()) {
+        QStringList keys;
+        for (QAction* action : entry->menu()->actions()) {
+            const QString text = QString(action->text()).replace("&&", "");
+            const qsizetype marked = text.indexOf('&');
+            if (marked >= 0 && marked + 1 < text.size()) {
+                const QString key = text.mid(marked + 1, 1).toLower();
+                EXPECT_FALSE(keys.contains(key))
+                    << entry->text().toStdString() << " › " << action->text().toStdString();
+                keys << key;
+            }
+        }
+    }
+}
+
 TEST_F(MainWindowTest, EveryCommandPlaysItsSoundAndNamesIgnoreLetterCase) {
     const QString path = makeList("Verbs.mdb");
     env_.files.picks.push_back(path);
