@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMenu>
 
 namespace lexibor::app {
@@ -15,6 +16,8 @@ bool refreshesClipboardCommands(const QEvent& event) {
 QMdiSubWindow* addChildWindow(QMdiArea& area, QWidget* window) {
     QMdiSubWindow* child = area.addSubWindow(window);
     child->setAttribute(Qt::WA_DeleteOnClose);
+    // Tiling and the learner's resizing stop at the size where every text still shows whole.
+    child->layout()->setSizeConstraint(QLayout::SetMinimumSize);
     // The child's own Close carries the platform's close keys, the first of which (Ctrl+W) closes
     // the list: the child keeps the others (Ctrl+F4), so no key means two things.
     const QKeySequence closeList(QKeySequence::Close);

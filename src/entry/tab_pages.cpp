@@ -12,6 +12,9 @@ TabPages::TabPages(const QString& stripName, QWidget* parent)
     strip_->setObjectName(stripName);
     strip_->setDrawBase(true);
     strip_->setExpanding(false);
+    // Every tab shows its whole caption: the strip sets the least width of the pages.
+    strip_->setUsesScrollButtons(false);
+    strip_->setElideMode(Qt::ElideNone);
     pages_->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

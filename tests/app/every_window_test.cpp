@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -195,6 +197,31 @@ TEST_F(EveryWindowTest, AccessKeysAreUniqueInEachWindowAndLeaveTheMenuBarAlone) 
                 << nameOf(window) << ": " << label->text().toStdString() << " focuses nothing";
         }
     }
+}
+
+TEST_F(EveryWindowTest, NoTextIsCutAtTheSmallestSizeOfAWindow) {
+    openEveryWindow();
+    for (QMdiSubWindow* child : window_.childArea().subWindowList()) {
+        child->resize(1, 1); // as small as the window lets itself be made, as tiling may
+        QApplication::processEvents();
+        for (const QWidget* text : child->widget()->findChildren<QWidget*>()) {
+            const bool showsText = qobject_cast<const QLabel*>(text) ||
+                                   qobject_cast<const QAbstractButton*>(text) ||
+                                   qobject_cast<const QTabBar*>(text);
+            if (showsText && text->isVisibleTo(child)) {
+                EXPECT_GE(text->width(), text->sizeHint().width())
+                    << nameOf(child->widget()) << ": " << text->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(EveryWindowTest, TheResultsShowTenMissedWordsAtTheirFirstSize) {
+    window_.showResults();
+    QApplication::processEvents();
+    const auto* misses = window_.childArea().findChild<QTableView*>("dbgFeed");
+    ASSERT_NE(misses, nullptr);
+    EXPECT_GE(misses->viewport()->height(), 10 * misses->verticalHeader()->defaultSectionSize());
 }
 
 } // namespace

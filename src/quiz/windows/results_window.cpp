@@ -87,6 +87,18 @@ void keepInside(QWidget* child, const QRect& area) {
     child->move(x, y);
 }
 
+// The height of a grid that shows this many rows below its header.
+int heightForRows(const QTableView& view, int rows) {
+    return view.horizontalHeader()->sizeHint().height() +
+           rows * view.verticalHeader()->defaultSectionSize() + 2 * view.frameWidth();
+}
+
+constexpr int leastRows = 3;
+constexpr int shownMisses = 10;
+// The two grids share the window's height 2 : 3.
+constexpr int resultsShare = 2;
+constexpr int missesShare = 3;
+
 } // namespace
 
 ResultsWindow::ResultsWindow(app::Frame& frame) : frame_(frame) {
@@ -110,9 +122,10 @@ void ResultsWindow::setupControls() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Overall Quiz Results", this));
-    layout->addWidget(grid("dbgTest", results_), 2);
+    layout->addWidget(grid("dbgTest", results_), resultsShare);
     layout->addWidget(new QLabel("Words which were Missed:", this));
-    layout->addWidget(grid("dbgFeed", misses_), 3);
+    missGrid_ = grid("dbgFeed", misses_);
+    layout->addWidget(missGrid_, missesShare);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(done);
@@ -130,7 +143,16 @@ QTableView* ResultsWindow::grid(const QString& name, LogTableModel* model) {
     view->horizontalHeader()->setStretchLastSection(true);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view->horizontalHeader()->setDefaultSectionSize(name == "dbgTest" ? 160 : 140);
+    view->setMinimumHeight(heightForRows(*view, leastRows));
     return view;
+}
+
+QSize ResultsWindow::sizeHint() const {
+    // Both grids at their least height make the least window; beyond it they grow by their shares.
+    const int gridsHeight =
+        heightForRows(*missGrid_, shownMisses) * (resultsShare + missesShare) / missesShare;
+    const int leastGridsHeight = 2 * missGrid_->minimumHeight();
+    return {620, minimumSizeHint().height() - leastGridsHeight + gridsHeight};
 }
 
 void ResultsWindow::reload() {
@@ -173,7 +195,7 @@ void ResultsWindow::showFor(app::Frame& frame) {
         return;
     }
     QMdiSubWindow* child = app::addChildWindow(area, new ResultsWindow(frame));
-    child->resize(620, 460);
+    child->resize(child->sizeHint());
     child->show();
     keepInside(child, area.viewport()->rect());
     area.setActiveSubWindow(child);

@@ -30,6 +30,9 @@ class ResultsWindow : public QWidget {
     // Reads both tables again; Reset is enabled only while there are results.
     void reload();
 
+    // Wide enough for the columns and tall enough for ten missed words.
+    QSize sizeHint() const override;
+
   private:
     void setupControls();
     QTableView* grid(const QString& name, LogTableModel* model);
@@ -38,6 +41,7 @@ class ResultsWindow : public QWidget {
     app::Frame& frame_;
     LogTableModel* results_ = nullptr;
     LogTableModel* misses_ = nullptr;
+    QTableView* missGrid_ = nullptr;
     QPushButton* resetButton_ = nullptr;
 };
 
