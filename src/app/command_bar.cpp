@@ -77,7 +77,7 @@ void CommandBar::buildMenus(QMainWindow& window) {
         QMenu* menu = bar->addMenu(qtext(band.caption));
         menu->setObjectName(qtext(band.name));
         for (const std::string_view tool : band.tools) {
-            if (tool == "exit" || tool == "mru1" || tool == "speak") {
+            if (tool == "exit" || tool == "mru1" || tool == "speak" || tool == "cut") {
                 menu->addSeparator();
             }
             menu->addAction(action(qtext(tool)));

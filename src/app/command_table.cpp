@@ -14,7 +14,8 @@ constexpr std::array<std::string_view, 15> fileTools{
     "new",    "open", "close", "save", "saveas", "repair", "restore", "import",
     "export", "edit", "mru1",  "mru2", "mru3",   "mru4",   "exit"};
 constexpr std::array<std::string_view, 3> clipboardTools{"cut", "copy", "paste"};
-constexpr std::array<std::string_view, 5> editTools{"cut", "copy", "paste", "speak", "latin"};
+constexpr std::array<std::string_view, 6> editTools{"undo",  "cut",   "copy",
+                                                    "paste", "speak", "latin"};
 constexpr std::array<std::string_view, 6> listTools{"find",  "sort",       "advanced",
                                                     "merge", "checkforms", "delete"};
 constexpr std::array<std::string_view, 11> quizTools{"General",     "Adjective", "Noun", "Numeral",
@@ -23,9 +24,9 @@ constexpr std::array<std::string_view, 11> quizTools{"General",     "Adjective",
 constexpr std::array<std::string_view, 4> windowTools{"tilehor", "tilever", "cascade", "icons"};
 constexpr std::array<std::string_view, 2> helpTools{"contents", "about"};
 
-constexpr std::array<std::string_view, 13> listChangingTools{
-    "save", "import",  "merge",       "advanced", "delete", "General", "Adjective",
-    "Noun", "Numeral", "Preposition", "Pronoun",  "Verb",   "Review"};
+constexpr std::array<std::string_view, 14> listChangingTools{
+    "save",      "import", "merge",   "advanced",    "delete",  "undo", "General",
+    "Adjective", "Noun",   "Numeral", "Preposition", "Pronoun", "Verb", "Review"};
 
 const BandEntry toolbar{"Band1", "", toolbarTools};
 const std::array<BandEntry, 6> menus{{

@@ -17,6 +17,7 @@ enum class Enabling {
     WithoutList,  // while no list is open: creating, opening and repairing lists
     WithList,     // while a list is open
     InListEditor, // while the list editor is the active window and the Find window is not
+    ToUndo,       // undo: in the list editor while it holds a change that can be undone
     ByFocus,      // cut, copy and paste: by the focused box and the clipboard
 };
 

@@ -28,6 +28,12 @@ void deleteCurrentWord(Frame& frame) {
     }
 }
 
+void undoInListEditor(Frame& frame) {
+    if (browse::ListEditor* editor = browse::ListEditor::of(frame)) {
+        editor->undo();
+    }
+}
+
 } // namespace
 
 // The command registry: every command's row (caption, tool tip, category, status text, when it is
@@ -36,7 +42,7 @@ void deleteCurrentWord(Frame& frame) {
 std::span<const MainWindow::Command> MainWindow::commandRegistry() {
     using Key = QKeySequence;
     using enum Enabling;
-    static const std::array<Command, 43> registry{{
+    static const std::array<Command, 44> registry{{
         {{"new", "&New List", "Create New Vocabulary List", "File", "Creates a new, blank file",
           WithoutList, Key::New, "document-new"},
          [](MainWindow& frame, const QString&) { frame.lifecycle_->newList(); }},
@@ -104,6 +110,9 @@ std::span<const MainWindow::Command> MainWindow::commandRegistry() {
         {{"exit", "E&xit", "Exit Program", "File", "Close all documents and exit", Always,
           Key::Quit, "application-exit"},
          [](MainWindow& frame, const QString&) { frame.close(); }},
+        {{"undo", "&Undo", "Undo", "Edit", "Undoes the last change made in the list editor", ToUndo,
+          Key::Undo, "edit-undo"},
+         [](MainWindow& frame, const QString&) { undoInListEditor(frame); }},
         {{"cut", "C&ut", "Cut", "Edit", "Cut selection to clipboard", ByFocus, Key::Cut,
           "edit-cut"},
          [](MainWindow& frame, const QString& name) { frame.clipboardCommand(name); }},

@@ -15,6 +15,7 @@
 #include "help/manual.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -54,7 +55,7 @@ int columnOfOrder(store::EditorOrder order) {
 } // namespace
 
 ListEditor::ListEditor(app::Frame& frame)
-    : frame_(frame), model_(new WordTableModel(frame.session().list().database(), this)),
+    : frame_(frame), model_(new WordTableModel(frame.session().list(), this)),
       grid_(new WordGrid(this)), picker_(new WordClassPicker(this)) {
     const app::BusyCursor busy;
     setObjectName("frmEdit2");
@@ -78,13 +79,22 @@ void ListEditor::setupGrid() {
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { setOrder(orderOfColumn(column)); });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &ListEditor::reportCurrentWord);
+            [this](const QModelIndex& current) {
+                if (current.isValid()) {
+                    currentColumn_ = current.column();
+                }
+                reportCurrentWord();
+            });
     connect(model_, &WordTableModel::wordWritten, this, [this](int row) {
         frame_.session().markChanged();
+        updateUndoCommand();
         if (row == currentRow()) {
             reportCurrentWord();
         }
     });
+    // A save, a quiz round or a merge commits the list, which ends every undo step.
+    connect(&frame_.session(), &app::ListSession::changedStateChanged, this,
+            &ListEditor::updateUndoCommand);
     // Reported once the edit that was refused has ended, so that the box does not end it twice.
     connect(model_, &WordTableModel::writeRefused, this, &ListEditor::reportRefusal,
             Qt::QueuedConnection);
@@ -166,10 +176,16 @@ void ListEditor::updateListTools() {
 
 void ListEditor::setListTools(bool enabled) {
     frame_.commands().setEnabled(app::Enabling::InListEditor, enabled);
+    updateUndoCommand();
     if (frame_.session().isOpen() && !frame_.session().list().writable()) {
         // A list open for reading only offers nothing that would change it.
         frame_.commands().disableListChanges();
     }
+}
+
+void ListEditor::updateUndoCommand() {
+    frame_.commands().setEnabled(app::Enabling::ToUndo,
+                                 active_ && frame_.session().isOpen() && model_->canUndo());
 }
 
 void ListEditor::setOrder(store::EditorOrder order) {
@@ -191,7 +207,11 @@ int ListEditor::currentRow() const {
 }
 
 void ListEditor::setCurrentRow(int row) {
-    const QModelIndex cell = model_->index(row, std::max(grid_->currentIndex().column(), 0));
+    setCurrentCell(row, currentColumn_);
+}
+
+void ListEditor::setCurrentCell(int row, int column) {
+    const QModelIndex cell = model_->index(row, column);
     grid_->setCurrentIndex(cell);
     grid_->scrollTo(cell);
 }
@@ -227,7 +247,7 @@ bool ListEditor::deleteCurrentWord() {
     }
     const QString russian = QString::fromStdString(model_->word(row).russian);
     try {
-        if (!model_->removeWord(row)) {
+        if (!model_->removeWord(row, currentColumn_)) {
             return false;
         }
     } catch (const store::StoreError& error) {
@@ -239,7 +259,31 @@ bool ListEditor::deleteCurrentWord() {
     }
     frame_.session().markChanged();
     setCurrentRow(row);
+    updateUndoCommand();
     return true;
+}
+
+QLineEdit* ListEditor::openCellBox() const {
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return box && grid_->viewport()->isAncestorOf(box) ? box : nullptr;
+}
+
+void ListEditor::undo() {
+    if (QLineEdit* box = openCellBox()) {
+        box->undo();
+        return;
+    }
+    const app::BusyCursor busy;
+    picker_->dismiss();
+    const std::optional<store::UndoPlace> place = model_->undo();
+    if (place) {
+        // A word the undone change had added is gone: its place is the new-row line again.
+        const std::optional<int> row =
+            place->wordId == 0 ? std::nullopt : model_->rowOf(place->wordId);
+        setCurrentCell(row.value_or(model_->wordCount()), place->column);
+        grid_->setFocus(Qt::OtherFocusReason);
+    }
+    updateUndoCommand();
 }
 
 void ListEditor::openPicker(const QModelIndex& cell, const QString& typed) {

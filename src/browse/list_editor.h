@@ -46,6 +46,10 @@ class ListEditor : public QWidget, public app::SaysRussian {
     // Deletes the current word and makes the next row current. False when nothing was deleted;
     // a delete the list refuses is reported.
     bool deleteCurrentWord();
+    // Undoes the newest change made in the grid since the last save, re-reads the words and makes
+    // the cell of that change current again. While a cell is being typed, undoes the typing in
+    // its box instead.
+    void undo();
 
     // Enables the list tools while the editor is the active child window and the Find window
     // is not the active window; disables them otherwise.
@@ -54,7 +58,9 @@ class ListEditor : public QWidget, public app::SaysRussian {
     int currentRow() const;
     // The current word's Russian.
     QString russianToSay() const override;
+    // Makes a row current, keeping the column that was current.
     void setCurrentRow(int row);
+    void setCurrentCell(int row, int column);
     WordTableModel& model() { return *model_; }
     WordGrid& grid() { return *grid_; }
 
@@ -67,6 +73,8 @@ class ListEditor : public QWidget, public app::SaysRussian {
     void setupPicker();
     QMdiSubWindow* subWindow() const;
     void setListTools(bool enabled);
+    void updateUndoCommand();
+    QLineEdit* openCellBox() const;
     void reportCurrentWord();
     void openPicker(const QModelIndex& cell, const QString& typed);
     void writePickedClass(const QString& wordType);
@@ -80,6 +88,9 @@ class ListEditor : public QWidget, public app::SaysRussian {
     WordClassPicker* picker_ = nullptr;
     QPersistentModelIndex pickerCell_;
     bool active_ = false;
+    // The column the learner works in: kept when the words are re-read and the current index
+    // is lost for a moment.
+    int currentColumn_ = 0;
 };
 
 } // namespace lexibor::browse

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@ namespace lexibor::browse {
 namespace {
 
 constexpr int classColumn = static_cast<int>(store::EditorColumn::WordType);
+constexpr int currentFrameWidth = 2;
 
 } // namespace
 
@@ -55,6 +57,32 @@ bool WordGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
 void WordGrid::scrollContentsBy(int dx, int dy) {
     emit scrolled();
     QTableView::scrollContentsBy(dx, dy);
+}
+
+// The current cell is painted as an unselected one, in the palette's text colours whatever the
+// palette, with a frame in the colour that highlights its row.
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (!view || view->currentIndex() != index) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                               : QPalette::Inactive;
+    // The view has already painted the row's highlight under the cell.
+    painter->fillRect(option.rect, option.palette.brush(group, QPalette::Base));
+    QStyleOptionViewItem plain(option);
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QStyledItemDelegate::paint(painter, plain, index);
+    painter->save();
+    painter->setPen(QPen(option.palette.color(group, QPalette::Highlight), currentFrameWidth,
+                         Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->setBrush(Qt::NoBrush);
+    const qreal inset = currentFrameWidth / 2.0;
+    painter->drawRect(QRectF(option.rect).adjusted(inset, inset, -inset, -inset));
+    painter->restore();
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,

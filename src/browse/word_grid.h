@@ -1,8 +1,9 @@
 #pragma once
 
-// DBGrid1: the list editor's grid. Russian and English cells are edited in place in boxes that
-// take no more letters than their column; starting to edit a word-class cell asks for the
-// word-class picker instead.
+// DBGrid1: the list editor's grid. The current word's row is highlighted and its current cell,
+// where typing goes, stands out of it unhighlighted inside a frame of the highlight colour.
+// Russian and English cells are edited in place in boxes that take no more letters than their
+// column; starting to edit a word-class cell asks for the word-class picker instead.
 
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -31,12 +32,16 @@ class WordGrid : public QTableView {
     void scrollContentsBy(int dx, int dy) override;
 };
 
-// Makes the boxes that edit Russian and English cells, limited to the column's length.
+// Paints the current cell apart from its highlighted row, and makes the boxes that edit Russian
+// and English cells, limited to the column's length.
 class CellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;

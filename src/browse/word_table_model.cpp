@@ -17,8 +17,8 @@ QString fromUtf8(const std::string& text) {
 
 } // namespace
 
-WordTableModel::WordTableModel(store::Database& database, QObject* parent)
-    : QAbstractTableModel(parent), database_(database) {
+WordTableModel::WordTableModel(store::OpenList& list, QObject* parent)
+    : QAbstractTableModel(parent), list_(list) {
     setOrder(store::EditorOrder::Russian);
 }
 
@@ -26,7 +26,7 @@ void WordTableModel::setOrder(store::EditorOrder order) {
     beginResetModel();
     order_ = order;
     kept_.clear();
-    rows_.emplace(database_, order);
+    rows_.emplace(list_.database(), order);
     words_ = rows_->size();
     endResetModel();
 }
@@ -55,7 +55,7 @@ std::optional<int> WordTableModel::findEnglish(int from, const QString& pattern)
     return rows_ ? rows_->findEnglish(from, pattern.toStdString()) : std::nullopt;
 }
 
-bool WordTableModel::removeWord(int row) {
+bool WordTableModel::removeWord(int row, int column) {
     if (!rows_ || isNewRow(row)) {
         return false;
     }
@@ -64,7 +64,7 @@ bool WordTableModel::removeWord(int row) {
     beginRemoveRows({}, row, row);
     std::optional<store::StoreError> refusal;
     try {
-        rows_->remove(row);
+        list_.undoSteps().record({key, column}, [&] { rows_->remove(row); });
     } catch (const store::StoreError& error) {
         refusal = error;
     }
@@ -76,10 +76,25 @@ bool WordTableModel::removeWord(int row) {
         endInsertRows();
         throw *refusal;
     }
-    for (int column = 0; column < columnCount(); ++column) {
-        kept_.remove({key, column});
+    for (int each = 0; each < columnCount(); ++each) {
+        kept_.remove({key, each});
     }
     return true;
+}
+
+bool WordTableModel::canUndo() const {
+    return rows_ && list_.undoSteps().canUndo();
+}
+
+std::optional<store::UndoPlace> WordTableModel::undo() {
+    if (!rows_) {
+        return std::nullopt;
+    }
+    const std::optional<store::UndoPlace> place = list_.undoSteps().undo();
+    if (place) {
+        setOrder(order_);
+    }
+    return place;
 }
 
 int WordTableModel::rowCount(const QModelIndex& parent) const {
@@ -163,12 +178,13 @@ bool WordTableModel::setData(const QModelIndex& index, const QVariant& value, in
 void WordTableModel::writeCell(int row, store::EditorColumn column, const QString& text) {
     const int columnIndex = static_cast<int>(column);
     if (!isNewRow(row)) {
-        rows_->setText(row, column, text.toStdString());
+        list_.undoSteps().record({word(row).wordId, columnIndex},
+                                 [&] { rows_->setText(row, column, text.toStdString()); });
         kept_.remove({word(row).wordId, columnIndex});
         emit dataChanged(index(row, columnIndex), index(row, columnIndex));
         return;
     }
-    rows_->add(column, text.toStdString());
+    list_.undoSteps().record({0, columnIndex}, [&] { rows_->add(column, text.toStdString()); });
     const qint64 key = word(row).wordId;
     kept_.remove({0, columnIndex});
     for (int other = 0; other < columnCount(); ++other) {

@@ -3,9 +3,11 @@
 // The list editor's table: the words of the open list in three columns (Russian, English, word
 // class) with an empty new-row line at the bottom, read lazily from the list. Writing a cell
 // writes the word; writing into the new-row line adds one. A change the list refuses stays
-// shown in its cell, for the learner to correct.
+// shown in its cell, for the learner to correct. Every change made here is one undo step of the
+// list, until the list is saved.
 
 #include "store/editor_rows.h"
+#include "store/list_file.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -19,7 +21,7 @@ class WordTableModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    WordTableModel(store::Database& database, QObject* parent = nullptr);
+    WordTableModel(store::OpenList& list, QObject* parent = nullptr);
 
     // Re-reads the words in an order; every row index changes.
     void setOrder(store::EditorOrder order);
@@ -35,9 +37,16 @@ class WordTableModel : public QAbstractTableModel {
     store::EditorRow word(int row) const;
     std::optional<int> rowOf(std::int64_t wordId) const;
 
-    // Deletes the word in a row. False when there is none; throws store::StoreError, with the row
-    // still shown, when the list refuses.
-    bool removeWord(int row);
+    // Deletes the word in a row; `column` is where an undo of the delete puts the current cell.
+    // False when there is none; throws store::StoreError, with the row still shown, when the list
+    // refuses.
+    bool removeWord(int row, int column);
+
+    // Whether a change made here since the last save can still be undone.
+    bool canUndo() const;
+    // Undoes the newest change made here and re-reads the words; returns where the change was
+    // made, or nullopt when there was nothing to undo.
+    std::optional<store::UndoPlace> undo();
     // The first row at or after `from` whose Russian, or English or class, matches a pattern.
     std::optional<int> findRussian(int from, const QString& pattern) const;
     std::optional<int> findEnglish(int from, const QString& pattern) const;
@@ -63,7 +72,7 @@ class WordTableModel : public QAbstractTableModel {
     QString cellText(int row, int column) const;
     CellKey cellKey(int row, int column) const;
 
-    store::Database& database_;
+    store::OpenList& list_;
     store::EditorOrder order_ = store::EditorOrder::Russian;
     mutable std::optional<store::EditorRows> rows_; // none once released
     int words_ = 0;                                 // the words the views know of

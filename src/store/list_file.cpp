@@ -365,6 +365,7 @@ bool OpenList::restartIfUndone() {
     if (database_.inTransaction()) {
         return false;
     }
+    undoSteps_.forget();
     beginPending();
     return true;
 }
@@ -387,11 +388,14 @@ void OpenList::commitPending() {
             // roll it back. Either way a transaction is pending again afterwards.
             const bool kept = database_.inTransaction();
             if (!kept) {
+                undoSteps_.forget();
                 beginPending();
             }
             throw SaveError(error, kept);
         }
     }
+    // The commit released every savepoint: what was saved can no longer be undone.
+    undoSteps_.forget();
 }
 
 void OpenList::beginPending() {

@@ -6,6 +6,7 @@
 // file is only ever replaced by a complete new one moved into place.
 
 #include "store/sqlite.h"
+#include "store/undo_steps.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -169,6 +170,10 @@ class OpenList {
     // again, so that later changes can still be saved or discarded, and returns true.
     bool restartIfUndone();
 
+    // The changes since the last save that the learner can undo one at a time. Saving, and
+    // every pause, ends them.
+    UndoSteps& undoSteps() { return undoSteps_; }
+
   private:
     OpenList(Database database, std::optional<BackupPlan> backups);
     void requireWritable() const;
@@ -184,6 +189,7 @@ class OpenList {
     void backUpOnce();
 
     Database database_;
+    UndoSteps undoSteps_{database_};
     std::string readOnlyReason_;
     std::optional<BackupPlan> backups_; // until the one backup of the session is taken
     std::optional<std::string> backupProblem_;

@@ -201,6 +201,10 @@ int Database::changes() const {
     return sqlite3_changes(handle_);
 }
 
+std::int64_t Database::totalChanges() const {
+    return sqlite3_total_changes(handle_);
+}
+
 bool Database::inTransaction() const {
     return sqlite3_get_autocommit(handle_) == 0;
 }

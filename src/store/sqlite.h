@@ -87,6 +87,9 @@ class Database {
 
     std::int64_t lastInsertId() const;
     int changes() const;
+    // Rows written by every statement of this connection since it opened; rolling back leaves
+    // the count as it was.
+    std::int64_t totalChanges() const;
     bool inTransaction() const;
     // True when the engine opened the file for reading only.
     bool readOnly() const;

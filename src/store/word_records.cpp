@@ -56,17 +56,20 @@ void bindValue(Statement& statement, int index, const Value& value) {
     std::visit([&](const auto& held) { statement.bind(index, held); }, value);
 }
 
-// Updates the detail row of the word, or inserts it when the word has none. Column names come
-// from the layouts, values are bound.
+// Updates the detail row of the word, or inserts it when the word has none. A row that already
+// holds every value is left unwritten, so that storing an unchanged word changes nothing in the
+// list. Column names come from the layouts, values are bound.
 void writeDetailRow(Database& database, std::string_view table, std::int64_t wordId,
                     const std::vector<ColumnValue>& values) {
     std::string assignments;
+    std::string unchanged;
     std::string columns = "Word_ID";
     std::string parameters = "?1";
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string column(values[i].column);
         const std::string parameter = "?" + std::to_string(i + 2);
         assignments += (i == 0 ? "" : ", ") + column + " = " + parameter;
+        unchanged += (i == 0 ? "" : " AND ") + column + " IS " + parameter;
         columns += ", " + column;
         parameters += ", " + parameter;
     }
@@ -79,8 +82,10 @@ void writeDetailRow(Database& database, std::string_view table, std::int64_t wor
         }
         statement.run();
     };
-    run("UPDATE " + name + " SET " + assignments + " WHERE Word_ID = ?1");
-    if (database.changes() == 0) {
+    run("UPDATE " + name + " SET " + assignments + " WHERE Word_ID = ?1 AND NOT (" + unchanged +
+        ")");
+    if (database.changes() == 0 &&
+        !database.prepare("SELECT 1 FROM " + name + " WHERE Word_ID = ?1").bind(1, wordId).step()) {
         run("INSERT INTO " + name + " (" + columns + ") VALUES (" + parameters + ")");
     }
 }

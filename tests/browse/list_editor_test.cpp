@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 namespace lexibor::browse {
@@ -390,6 +392,121 @@ TEST_F(ListEditorTest, ARightClickPopsUpTheEditMenuAndClosingClosesTheFindWindow
     window_.runCommand("edit");
     ASSERT_NE(editor(), nullptr);
     EXPECT_EQ(russianColumn(), QStringList({"стол"}));
+}
+
+// The current cell, where typing goes, must be told apart from the rest of its highlighted row
+// whatever the palette: it shows the plain background inside a frame of the highlight colour.
+TEST_F(ListEditorTest, TheCurrentCellStandsOutOfItsHighlightedRowInLightAndDarkPalettes) {
+    openList({{"дом", "house", "Noun"}, {"стол", "table", "Noun"}});
+    grid().setFocus();
+    grid().setCurrentIndex(model().index(0, 1));
+    QPalette dark = grid().palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Base, QColor(0x24, 0x24, 0x24));
+        dark.setColor(group, QPalette::Text, QColor(0xee, 0xee, 0xee));
+        dark.setColor(group, QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+        dark.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    for (const QPalette& palette : {grid().palette(), dark}) {
+        grid().setPalette(palette);
+        const QImage shown = grid().viewport()->grab().toImage();
+        // A point of a cell clear of its text, and one on the current cell's frame.
+        const auto blank = [&](int row, int column) {
+            const QRect cell = grid().visualRect(model().index(row, column));
+            return shown.pixelColor(cell.right() - 6, cell.center().y());
+        };
+        const QRect current = grid().visualRect(model().index(0, 1));
+        const QColor frame = shown.pixelColor(current.right() - 6, current.top() + 1);
+        EXPECT_NE(blank(0, 0), blank(1, 0)) << "the current word's row is highlighted";
+        EXPECT_EQ(blank(0, 1), blank(1, 1)) << "the current cell shows the plain background";
+        EXPECT_EQ(frame, blank(0, 0)) << "in a frame of the row's highlight";
+    }
+}
+
+// Typing starts editing the current cell only; the current column stays where the learner put it
+// when the words are re-read, so a letter never lands on a Russian word the learner did not mean.
+TEST_F(ListEditorTest, ATypedLetterEditsOnlyTheCurrentCellWhoseColumnSurvivesAReRead) {
+    openList({{"дом", "house", "Noun"}, {"стол", "table", "Noun"}});
+    const std::function<void()> reReads[] = {[&] { window_.runCommand("sort"); },
+                                             [&] { clickHead(0); }};
+    for (const auto& reRead : reReads) {
+        const QRect english = grid().visualRect(model().index(1, 1));
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, english.center());
+        reRead();
+        ASSERT_EQ(grid().currentIndex(), model().index(0, 1));
+        QTest::keyClick(&grid(), Qt::Key_H);
+        QLineEdit* box = cellBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), "h");
+        box->setText("home");
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(cell(0, 0), "дом");
+        EXPECT_EQ(cell(0, 1), "home");
+    }
+}
+
+// Undo takes back the grid's deletes and edits one at a time, newest first, and shows where each
+// was; it is off when nothing is left to undo.
+TEST_F(ListEditorTest, UndoTakesBackDeletesAndEditsOneAtATimeAndShowsWhereEachWas) {
+    openList({{"дом", "house", "Noun"}, {"кот", "cat", "Noun"}, {"стол", "table", "Noun"}});
+    EXPECT_FALSE(enabled("undo"));
+    typeInto(1, 1, "tomcat");
+    grid().setCurrentIndex(model().index(2, 1));
+    window_.runCommand("delete");
+    typeInto(model().wordCount(), 0, "лес");
+    EXPECT_EQ(russianColumn(), QStringList({"дом", "кот", "лес"}));
+    ASSERT_TRUE(enabled("undo"));
+
+    grid().setFocus();
+    QTest::keyClick(&grid(), Qt::Key_Z, Qt::ControlModifier); // the added word goes
+    EXPECT_EQ(russianColumn(), QStringList({"дом", "кот"}));
+    EXPECT_TRUE(model().isNewRow(editor()->currentRow()));
+
+    QTest::keyClick(&grid(), Qt::Key_Z, Qt::ControlModifier); // the deleted word comes back
+    EXPECT_EQ(russianColumn(), QStringList({"дом", "кот", "стол"}));
+    EXPECT_EQ(grid().currentIndex(), model().index(2, 1));
+    EXPECT_EQ(window_.session().currentWord().id, model().word(2).wordId);
+
+    window_.runCommand("undo");
+    EXPECT_EQ(cell(1, 1), "cat");
+    EXPECT_EQ(grid().currentIndex(), model().index(1, 1));
+    EXPECT_FALSE(enabled("undo"));
+    EXPECT_EQ(database().queryInteger("SELECT count(*) FROM Master"), 3);
+}
+
+// Saving ends the steps, so Undo never takes back what was saved; while a cell is being typed,
+// Ctrl+Z undoes the typing in its box and leaves the list alone.
+TEST_F(ListEditorTest, UndoNeverReachesBehindASaveAndCtrlZInACellUndoesItsTyping) {
+    openList({{"дом", "house", "Noun"}, {"кот", "cat", "Noun"}});
+    typeInto(0, 1, "home");
+    window_.runCommand("save");
+    EXPECT_FALSE(enabled("undo"));
+    grid().setFocus();
+    QTest::keyClick(&grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(cell(0, 1), "home");
+
+    typeInto(1, 1, "tomcat");
+    ASSERT_TRUE(enabled("undo"));
+    grid().edit(model().index(0, 1));
+    QLineEdit* box = cellBox();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, "s");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "home");
+    window_.runCommand("undo"); // Edit › Undo from the menu acts on the box being typed too
+    EXPECT_EQ(box->text(), "home");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(cell(1, 1), "tomcat");
+    EXPECT_TRUE(enabled("undo"));
+
+    // Leaving the editor turns Undo off; it acts on the grid only.
+    QMdiSubWindow* other = window_.childArea().addSubWindow(new QWidget);
+    other->show();
+    window_.childArea().setActiveSubWindow(other);
+    EXPECT_FALSE(enabled("undo"));
+    window_.runCommand("edit");
+    EXPECT_TRUE(enabled("undo"));
 }
 
 } // namespace
