@@ -110,7 +110,7 @@ std::span<const MainWindow::Command> MainWindow::commandRegistry() {
         {{"exit", "E&xit", "Exit Program", "File", "Close all documents and exit", Always,
           Key::Quit, "application-exit"},
          [](MainWindow& frame, const QString&) { frame.close(); }},
-        {{"undo", "&Undo", "Undo", "Edit", "Undoes the last change made in the list editor", ToUndo,
+        {{"undo", "Un&do", "Undo", "Edit", "Undoes the last change made in the list editor", ToUndo,
           Key::Undo, "edit-undo"},
          [](MainWindow& frame, const QString&) { undoInListEditor(frame); }},
         {{"cut", "C&ut", "Cut", "Edit", "Cut selection to clipboard", ByFocus, Key::Cut,
