@@ -111,10 +111,13 @@ bool ListLifecycle::verifyList(const QString& title, const QString& path) {
     const BusyCursor busy;
     checked_.reset();
     store::CheckedListFile check(toPath(path));
-    switch (check.verdict()) {
-    case store::FileCheck::Valid:
+    // Repair takes a list damaged past opening as well.
+    if (check.verdict() == store::FileCheck::Valid ||
+        (title == repairTitle && check.repairable())) {
         checked_.emplace(std::move(check));
         return true;
+    }
+    switch (check.verdict()) {
     case store::FileCheck::InUse:
         window_.notices().show(Notice{title, path + " is in use by another program.",
                                       NoticeIcon::Exclamation, "inuse", invalidFileHelp});
@@ -126,6 +129,7 @@ bool ListLifecycle::verifyList(const QString& title, const QString& path) {
                        QString::fromStdString(store::readProblem(toPath(path)).value_or("")) + ".",
                    NoticeIcon::Exclamation, "valid", invalidFileHelp});
         return false;
+    case store::FileCheck::Valid:
     case store::FileCheck::NotAList:
         break;
     }

@@ -53,6 +53,20 @@ bool isList(const Database& database) {
            holdsNothingThatRuns(database);
 }
 
+// Whether the version marker reads as a list's; nullopt when the page that holds it is damaged.
+// A file the key does not open fails in the same way, but then so does every later read.
+std::optional<bool> readVersionMarker(const Database& database) {
+    try {
+        return hasVersionMarker(database);
+    } catch (const StoreError& error) {
+        const int code = error.code() & 0xFF;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+            return std::nullopt;
+        }
+        throw;
+    }
+}
+
 void requireList(const Database& database) {
     if (!isList(database)) {
         throw StoreError(SQLITE_NOTADB, database.path().string() + " is not a vocabulary list.");
@@ -198,8 +212,9 @@ CheckedListFile::CheckedListFile(const fs::path& path)
     }
     try {
         Database database = openKeyed(path, Database::Mode::ReadWrite);
-        if (isList(database)) {
-            verdict_ = FileCheck::Valid;
+        const std::optional<bool> marked = readVersionMarker(database);
+        if (marked.value_or(true) && holdsEveryTable(database) && holdsNothingThatRuns(database)) {
+            verdict_ = marked ? FileCheck::Valid : FileCheck::NotAList;
             connection_.emplace(std::move(database));
         }
     } catch (const StoreError& failure) {
@@ -211,7 +226,7 @@ CheckedListFile::CheckedListFile(const fs::path& path)
 }
 
 Database CheckedListFile::takeConnection() && {
-    if (!connection_) {
+    if (verdict_ != FileCheck::Valid) {
         throw refusal_;
     }
     Database database = std::move(*connection_);
@@ -257,7 +272,8 @@ RepairReport repairThrough(Database source, const fs::path& path, const Progress
     // so nobody writes to it meanwhile. No transaction stays open: after a damaged page the
     // engine refuses every read until the statement that met it ends.
     source.execute("PRAGMA locking_mode = EXCLUSIVE");
-    if (!hasVersionMarker(source)) {
+    const std::optional<bool> marked = readVersionMarker(source);
+    if (marked ? !*marked : !holdsEveryTable(source)) {
         throw StoreError(SQLITE_NOTADB, path.string() + " is not a vocabulary list.");
     }
     requireKnownFormat(source);
@@ -283,7 +299,9 @@ RepairReport repairList(CheckedListFile&& checked, const Progress& progress) {
         return repairList(checked.path(), progress); // damage the check refused, read anew
     }
     const fs::path path = checked.path();
-    return repairThrough(std::move(checked).takeConnection(), path, progress);
+    Database source = std::move(*checked.connection_);
+    checked.connection_.reset();
+    return repairThrough(std::move(source), path, progress);
 }
 
 OpenList::OpenList(const fs::path& path, std::optional<BackupPlan> backups)

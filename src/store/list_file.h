@@ -52,6 +52,9 @@ class CheckedListFile {
     explicit CheckedListFile(const std::filesystem::path& path);
 
     FileCheck verdict() const { return verdict_; }
+    // A list, or one whose version marker sits on a damaged page: the key opens it and its
+    // schema is a list's, so it is no stranger's file, but only repair may read it.
+    bool repairable() const { return connection_.has_value(); }
     const std::filesystem::path& path() const { return path_; }
 
   private:
@@ -79,9 +82,10 @@ void buildNewList(const std::filesystem::path& path, const Progress& progress = 
 void compactList(const std::filesystem::path& source, const std::filesystem::path& target);
 
 // Rebuilds the list as a fresh copy moved into its place: every row that can still be read,
-// with every index built anew from them; triggers and views are left behind. Throws when the
-// file is not a list (its version marker cannot be read) or the copy cannot be made; the file
-// is then unchanged. Progress counts the tables copied.
+// with every index built anew from them; triggers and views are left behind; a version marker
+// lost to damage is written anew. Throws when the file is not a list (its version marker reads
+// as another, or it is lost and the file lacks a list's tables) or the copy cannot be made; the
+// file is then unchanged. Progress counts the tables copied.
 RepairReport repairList(const std::filesystem::path& path, const Progress& progress = {});
 // The same for a checked file, read through the check's connection when it found a list.
 RepairReport repairList(CheckedListFile&& checked, const Progress& progress = {});

@@ -6,6 +6,7 @@
 #include "notice/notice_box.h"
 #include "store/backups.h"
 #include "store/list_file.h"
+#include "support/damaged_pages.h"
 #include "support/faulty_files.h"
 #include "support/held_list.h"
 #include "support/immutable.h"
@@ -289,6 +290,10 @@ TEST_F(MainWindowTest, SaveAsMakesTheCopyTheOpenList) {
 
 TEST_F(MainWindowTest, RepairKeepsTheWordsAndRefusesFilesThatAreNotLists) {
     const QString path = makeList("Damaged.mdb", {"кот", "пёс"});
+    // The page of the version marker is damaged, so the list can no longer be opened.
+    lexibor::testing::flipByteInPage(path.toStdString(),
+                                     lexibor::testing::rootPageOf(path.toStdString(), "Settings"));
+    ASSERT_EQ(store::checkListFile(path.toStdString()), store::FileCheck::NotAList);
     env_.files.picks.push_back(path);
     window_.runCommand("repair");
     ASSERT_TRUE(shownNotice());

@@ -1,5 +1,6 @@
 #include "store/list_file.h"
 #include "store/schema.h"
+#include "support/damaged_pages.h"
 #include "support/faulty_files.h"
 #include "support/list_fixture.h"
 #include "support/temp_dir.h"
@@ -7,7 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +19,9 @@ using lexibor::testing::addWord;
 using lexibor::testing::FaultyFiles;
 using lexibor::testing::FileCall;
 using lexibor::testing::FileFault;
+using lexibor::testing::flipByteInPage;
+using lexibor::testing::pageSize;
+using lexibor::testing::rootPageOf;
 using lexibor::testing::TempDir;
 
 constexpr int kWords = 300;
@@ -39,11 +42,6 @@ void buildNumberedNouns(const fs::path& path) {
     list.save();
 }
 
-std::int64_t pageSize(const fs::path& path) {
-    const Database database(path, Database::Mode::ReadWrite, kListKey);
-    return database.queryInteger("PRAGMA page_size").value_or(1024);
-}
-
 // The page a query reads last on a fresh connection: for a lookup by key, the page that
 // holds the row.
 std::int64_t pageReadLastBy(const fs::path& path, std::string_view query) {
@@ -55,23 +53,6 @@ std::int64_t pageReadLastBy(const fs::path& path, std::string_view query) {
     const long long offset = FaultyFiles::offsets().back();
     FaultyFiles::disarm();
     return offset / size + 1;
-}
-
-std::int64_t rootPageOf(const fs::path& path, std::string_view name) {
-    const Database database(path, Database::Mode::ReadWrite, kListKey);
-    Statement root = database.prepare("SELECT rootpage FROM sqlite_master WHERE name = ?1");
-    return root.bind(1, name).step() ? root.integer(0) : 0;
-}
-
-// Simulated disk damage: one byte in the middle of a page turned over.
-void flipByteInPage(const fs::path& path, std::int64_t page) {
-    const std::int64_t size = pageSize(path);
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekg((page - 1) * size + size / 2);
-    char byte = 0;
-    file.get(byte);
-    file.seekp((page - 1) * size + size / 2);
-    file.put(static_cast<char>(~byte));
 }
 
 std::int64_t countOf(OpenList& list, std::string_view query) {
