@@ -2,6 +2,8 @@
 
 #include "app/canberra_context.h"
 
+#include <QTemporaryDir>
+
 #include <fstream>
 
 namespace lexibor::app {
@@ -32,12 +34,18 @@ SpeechPlayer::~SpeechPlayer() {
     worker_.join();
 }
 
+const speech::Synthesiser& SpeechPlayer::loadedSynthesiser() const {
+    std::unique_lock lock(mutex_);
+    loaded_.wait(lock, [this] { return synthesiser_ != nullptr; });
+    return *synthesiser_;
+}
+
 QString SpeechPlayer::unavailableReason() const {
-    return QString::fromStdString(synthesiser_.problem());
+    return QString::fromStdString(loadedSynthesiser().problem());
 }
 
 void SpeechPlayer::speak(const QString& text) {
-    if (!synthesiser_.ready()) {
+    if (!loadedSynthesiser().ready()) {
         return;
     }
     {
@@ -58,16 +66,24 @@ std::optional<std::string> SpeechPlayer::nextText() {
 
 // Two files take turns, so the one being written is never the one still playing.
 void SpeechPlayer::run() {
+    auto synthesiser = std::make_unique<speech::Synthesiser>();
+    speech::Synthesiser& voice = *synthesiser;
+    {
+        const std::lock_guard lock(mutex_);
+        synthesiser_ = std::move(synthesiser);
+    }
+    loaded_.notify_all();
+    const QTemporaryDir folder;
     const CanberraContext playback; // the worker's own, for its whole life
     int turn = 0;
     while (std::optional<std::string> text = nextText()) {
-        const speech::Audio audio = synthesiser_.synthesise(*text);
-        if (audio.samples.empty() || !folder_.isValid()) {
+        const speech::Audio audio = voice.synthesise(*text);
+        if (audio.samples.empty() || !folder.isValid()) {
             continue;
         }
         turn = 1 - turn;
         const std::string path =
-            folder_.filePath(QString("utterance%1.wav").arg(turn)).toStdString();
+            folder.filePath(QString("utterance%1.wav").arg(turn)).toStdString();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << speech::waveFile(audio);
         play(playback, path);
     }
