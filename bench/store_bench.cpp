@@ -4,8 +4,9 @@
 //               (goal: at most 1.5 times the bare time);
 //   check+open  checking and opening a list, against one keyed open and query (1.2 times);
 //   import      `lexibor-list import` of the words from a CSV file into an empty list, against
-//               the same inserts from values at hand in one transaction (1.5 times); the peak
-//               memory of the import is shown as peak_MB (goal: at most 64 MB);
+//               opening the list and the same inserts from values at hand in one transaction
+//               (1.5 times); the peak memory of the import is shown as peak_MB (goal: at most
+//               64 MB);
 //   build       building a new list, against running the same schema statements (1.5 times).
 // Each pair runs as two benchmarks, "<name>/ours" and "<name>/bare"; the ratios follow at the end.
 
@@ -269,34 +270,36 @@ template <int Words> void importOurs(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
 }
 
-// The same words inserted as they are made, each row by one prepared statement.
+// The same words inserted as they are made, each row by one prepared statement. Opening the
+// list is timed too: the import cannot write to a list without deriving its key, the costliest
+// step of an open, and neither can the bare engine.
 template <int Words> void importBare(benchmark::State& state) {
-    std::map<std::string, Statement> details;
     for (auto _ : state) {
         state.PauseTiming();
-        std::optional<Database> database(
-            std::in_place, bareConnection(freshCopyOf(emptyList()), Database::Mode::ReadWrite));
-        database->execute(bulkCache);
-        Statement master = database->prepare(
-            "INSERT INTO Master (Russian, English, WordType) VALUES (?1, ?2, ?3)");
+        const fs::path list = freshCopyOf(emptyList());
+        state.ResumeTiming();
+        Database database = bareConnection(list, Database::Mode::ReadWrite);
+        database.execute(bulkCache);
+        Statement master =
+            database.prepare("INSERT INTO Master (Russian, English, WordType) VALUES (?1, ?2, ?3)");
+        std::map<std::string, Statement> details;
         for (const TableDefinition& table : listTables().subspan(1, 4)) {
             std::string values = "?1";
             for (std::size_t i = 2; i <= table.columns.size(); ++i) {
                 values += ", ?" + std::to_string(i);
             }
-            details.insert_or_assign(std::string(table.name),
-                                     database->prepare("INSERT INTO " + std::string(table.name) +
-                                                       " (Word_ID" + dataColumns(table) +
-                                                       ") VALUES (" + values + ")"));
+            details.emplace(std::string(table.name),
+                            database.prepare("INSERT INTO " + std::string(table.name) +
+                                             " (Word_ID" + dataColumns(table) + ") VALUES (" +
+                                             values + ")"));
         }
-        state.ResumeTiming();
-        database->execute("BEGIN");
+        database.execute("BEGIN");
         for (int number = 0; number < Words; ++number) {
             const WordRow word = sampleWord(number);
             master.bind(1, word.russian).bind(2, word.english).bind(3, word.wordType).run();
             master.reset();
             Statement& detail = details.at(word.wordType);
-            detail.bind(1, database->lastInsertId());
+            detail.bind(1, database.lastInsertId());
             for (std::size_t i = 0; i < word.details.size(); ++i) {
                 const int index = static_cast<int>(i) + 2;
                 if (const auto* text = std::get_if<std::string>(&word.details[i].value)) {
@@ -308,11 +311,7 @@ template <int Words> void importBare(benchmark::State& state) {
             detail.run();
             detail.reset();
         }
-        database->execute("COMMIT");
-        state.PauseTiming();
-        details.clear();
-        database.reset();
-        state.ResumeTiming();
+        database.execute("COMMIT");
     }
 }
 

@@ -123,8 +123,10 @@ void CsvReader::skipLineBreak() {
 
 CsvRecord CsvReader::record() {
     CsvRecord record{line_, {}};
+    record.fields.reserve(lastFieldCount_);
     while (true) {
         record.fields.push_back(peek() == '"' ? quotedField() : plainField());
+        lastFieldCount_ = record.fields.size();
         if (peek() < 0) {
             return record;
         }
@@ -162,14 +164,25 @@ std::string CsvReader::quotedField() {
     return field;
 }
 
+namespace {
+
+bool mayEndPlainField(char byte) {
+    return byte == ',' || byte == '"' || byte == '\r' || byte == '\n';
+}
+
+} // namespace
+
+// Copies the bytes up to the next one that may end the field as one run of the buffer.
 std::string CsvReader::plainField() {
     std::string field;
     for (int c = peek(); c >= 0 && c != ',' && !atLineBreak(); c = peek()) {
         if (c == '"') {
             failQuoting(line_, "a quote inside a field that is not in quotes");
         }
-        field += static_cast<char>(c);
-        ++position_;
+        const auto from = buffer_.begin() + static_cast<std::ptrdiff_t>(position_);
+        const auto end = std::find_if(from + 1, buffer_.end(), mayEndPlainField);
+        field.append(from, end);
+        position_ = static_cast<std::size_t>(end - buffer_.begin());
     }
     return field;
 }

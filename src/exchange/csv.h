@@ -54,6 +54,7 @@ class CsvReader {
     bool ended_ = false;       // the whole text is in the buffer
     bool started_ = false;     // a leading byte-order mark has been looked for
     int line_ = 1;
+    std::size_t lastFieldCount_ = 0; // the fields of the last record: room made for the next
 };
 
 // One record ending in CRLF, each field quoted when it holds a comma, a quote or a line break.

@@ -102,6 +102,18 @@ std::string cellText(const store::FieldValue& value) {
 WordCsvLayout::WordCsvLayout(std::vector<std::string> names) : names_(std::move(names)) {
     for (std::size_t i = 0; i < names_.size(); ++i) {
         positions_.emplace(names_[i], i);
+        isMaster_.push_back(isMasterColumn(i));
+    }
+    for (const TableDefinition& table : store::listTables()) {
+        if (!isDetailTable(table)) {
+            continue;
+        }
+        ClassColumns columns{&table, {}};
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            columns.byPosition.push_back(isMaster_[i] ? nullptr
+                                                      : store::findColumn(table, names_[i]));
+        }
+        classColumns_.push_back(std::move(columns));
     }
 }
 
@@ -159,9 +171,10 @@ store::WordRow WordCsvLayout::toWord(const CsvRecord& record) const {
         0, masterCell("Russian"), masterCell("English"), masterCell("WordType"), {}};
 
     const TableDefinition* table = store::detailTableFor(word.wordType);
+    const std::vector<const Column*>* columns = columnsOf(table);
     bool anyFilled = false;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (isMasterColumn(i) || cells[i].empty()) {
+        if (isMaster_[i] || cells[i].empty()) {
             continue;
         }
         anyFilled = true;
@@ -169,19 +182,28 @@ store::WordRow WordCsvLayout::toWord(const CsvRecord& record) const {
             throw SourceError(record.line, "the word class " + quotedText(word.wordType) +
                                                " has no forms, but " + names_[i] + " is filled");
         }
-        if (!store::findColumn(*table, names_[i])) {
+        if (!(*columns)[i]) {
             throw SourceError(record.line,
                               names_[i] + " is not a column of " + std::string(table->name));
         }
     }
     // A word gets a detail row only when the row gives it at least one form or code.
     for (std::size_t i = 0; anyFilled && i < cells.size(); ++i) {
-        const Column* column = isMasterColumn(i) ? nullptr : store::findColumn(*table, names_[i]);
-        if (column) {
+        if (const Column* column = (*columns)[i]) {
             word.details.push_back({column, fieldValue(*column, cells[i], record.line)});
         }
     }
     return word;
+}
+
+// The detail columns by position of a word class's table; nullptr for a class without one.
+const std::vector<const Column*>* WordCsvLayout::columnsOf(const TableDefinition* table) const {
+    for (const ClassColumns& columns : classColumns_) {
+        if (columns.table == table) {
+            return &columns.byPosition;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<std::string> WordCsvLayout::toFields(const store::WordRow& word) const {

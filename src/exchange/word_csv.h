@@ -35,13 +35,24 @@ class WordCsvLayout {
     std::vector<std::string> toFields(const store::WordRow& word) const;
 
   private:
+    // The columns of one word class's detail table, by their position in the layout: null at
+    // the positions that are no column of that table.
+    struct ClassColumns {
+        const store::TableDefinition* table;
+        std::vector<const store::Column*> byPosition;
+    };
+
     explicit WordCsvLayout(std::vector<std::string> names);
 
     std::size_t position(std::string_view name) const { return positions_.find(name)->second; }
     bool isMasterColumn(std::size_t position) const;
+    const std::vector<const store::Column*>* columnsOf(const store::TableDefinition* table) const;
 
     std::vector<std::string> names_;
     std::map<std::string, std::size_t, std::less<>> positions_;
+    // Worked out once from the names, so that a record is read without looking columns up.
+    std::vector<bool> isMaster_;
+    std::vector<ClassColumns> classColumns_;
 };
 
 // Writes every word of the list, in key order, as CSV: the header of every column, then one

@@ -23,11 +23,13 @@ ReadPosition ReadWords::position() const {
 
 namespace {
 
-// Reports the read position in steps that fit the progress's int.
-void reportPosition(const ImportControl& control, const ReadPosition& position) {
+// Reports the read position in steps that fit the progress's int. The position is only asked
+// for when someone follows the progress: a file's position costs a system call.
+void reportPosition(const ImportControl& control, const WordSource& words) {
     if (!control.progress) {
         return;
     }
+    const ReadPosition position = words.position();
     std::int64_t scale = 1;
     while (position.total / scale > std::numeric_limits<int>::max()) {
         scale *= 1024;
@@ -52,7 +54,7 @@ std::size_t addWords(store::Database& database, WordSource& words, const ImportC
             throw SourceError(word->line, error.what());
         }
         ++added;
-        reportPosition(control, words.position());
+        reportPosition(control, words);
     }
     import.commit();
     return added;

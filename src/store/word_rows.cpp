@@ -41,10 +41,17 @@ std::string insertStatement(const TableDefinition& table, const std::vector<Deta
     return "INSERT INTO " + std::string(table.name) + " (" + columns + ") VALUES (" + values + ")";
 }
 
+// Whether the column is one of the table's own, told by its address: the word's fields point
+// into the schema data.
+bool isColumnOf(const TableDefinition& table, const Column* column) {
+    return std::any_of(table.columns.begin(), table.columns.end(),
+                       [&](const Column& own) { return &own == column; });
+}
+
 void requireColumnsOf(const TableDefinition* table, const WordRow& word) {
     for (const DetailField& field : word.details) {
         if (table == nullptr || field.column == nullptr || isKey(*field.column) ||
-            findColumn(*table, field.column->name) != field.column) {
+            !isColumnOf(*table, field.column)) {
             throw StoreError(SQLITE_MISUSE, "a detail field of \"" + word.russian +
                                                 "\" is not a column of its word class");
         }
