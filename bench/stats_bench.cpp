@@ -5,25 +5,45 @@
 //            engine stepping through the same queries (goal: at most 1.2 times); the window
 //            paints after this, so its time also answers the goal of 300 ms to the first paint;
 //   missed   the words most often missed in one grammar cell, what a click on the heat map asks
-//            (goal: at most 1.2 times).
+//            (goal: at most 1.2 times);
+//   first paint  the Statistics command on the open list until the new window's first paint has
+//            run, against the bare window: a child window of the same size in the same frame
+//            holding a label and an empty chart view, until its first paint; the engine does no
+//            work on either side (goal: at most 3 times, and 300 ms);
+//   filled   the same command until the window has shown the figures and painted again, against
+//            the bare engine stepping through the figures' queries on the open list and then the
+//            bare window's first paint (goal: at most 1.5 times).
 
+#include "app/frame.h"
+#include "app/main_window.h"
 #include "memory/fsrs.h"
 #include "stats/progress_figures.h"
+#include "stats/statistics_window.h"
 #include "store/answer_log.h"
 #include "store/answer_stats.h"
 #include "store/list_file.h"
 #include "store/memory_rows.h"
+#include "support/test_services.h"
 
 #include "bench_lists.h"
 #include "comparison.h"
 #include "sequence.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -131,22 +151,25 @@ std::int64_t stepThrough(sqlite3* handle, const char* sql) {
     return sum;
 }
 
+std::int64_t figuresBareQueries(sqlite3* handle) {
+    std::int64_t sum =
+        stepThrough(handle, "SELECT AnsweredAt / 86400, Kind, Label, Correct FROM Answer");
+    sum += stepThrough(handle, "SELECT Code, Label FROM FormLabel");
+    sum += stepThrough(handle, "SELECT Word_ID, Direction, Stability, Difficulty, "
+                               "FirstReview, LastReview, Due FROM Memory");
+    sum += stepThrough(handle, "SELECT COUNT(*) FROM Master WHERE Word_ID NOT IN (SELECT "
+                               "Word_ID FROM Memory)");
+    sum += stepThrough(handle, "SELECT MAX(Due, ?1) AS Day, COUNT(*) FROM Memory WHERE Due < "
+                               "?1 + ?2 GROUP BY Day ORDER BY Day");
+    sum += stepThrough(handle, "SELECT COUNT(*) FROM Master");
+    sum += stepThrough(handle, "SELECT COUNT(DISTINCT Word_ID) FROM Memory");
+    return sum;
+}
+
 void figuresBare(benchmark::State& state) {
     store::OpenList list(statsList());
-    sqlite3* handle = list.database().handle();
     for (auto _ : state) {
-        std::int64_t sum =
-            stepThrough(handle, "SELECT AnsweredAt / 86400, Kind, Label, Correct FROM Answer");
-        sum += stepThrough(handle, "SELECT Code, Label FROM FormLabel");
-        sum += stepThrough(handle, "SELECT Word_ID, Direction, Stability, Difficulty, "
-                                   "FirstReview, LastReview, Due FROM Memory");
-        sum += stepThrough(handle, "SELECT COUNT(*) FROM Master WHERE Word_ID NOT IN (SELECT "
-                                   "Word_ID FROM Memory)");
-        sum += stepThrough(handle, "SELECT MAX(Due, ?1) AS Day, COUNT(*) FROM Memory WHERE Due < "
-                                   "?1 + ?2 GROUP BY Day ORDER BY Day");
-        sum += stepThrough(handle, "SELECT COUNT(*) FROM Master");
-        sum += stepThrough(handle, "SELECT COUNT(DISTINCT Word_ID) FROM Memory");
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(figuresBareQueries(list.database().handle()));
     }
 }
 
@@ -171,11 +194,134 @@ void missedBare(benchmark::State& state) {
     }
 }
 
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+  public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+// Runs the event loop until `done` holds.
+template <typename Condition> void runUntil(Condition done) {
+    while (!done()) {
+        QApplication::processEvents();
+    }
+}
+
+// The program's frame with the statistics list open, as the learner has it.
+class StatsFrame {
+  public:
+    StatsFrame() {
+        env_.files.picks.push_back(QString::fromStdString(statsList().string()));
+        window_.runCommand("open");
+        window_.resize(1000, 700);
+        window_.show();
+        settle();
+    }
+    StatsFrame(const StatsFrame&) = delete;
+    StatsFrame& operator=(const StatsFrame&) = delete;
+    ~StatsFrame() { window_.session().close(); }
+
+    app::MainWindow& window() { return window_; }
+    sqlite3* handle() { return window_.session().list().database().handle(); }
+    // The Statistics command on a fixed day; the window is open but not yet painted.
+    stats::StatisticsWindow& openStatistics() {
+        stats::StatisticsWindow::showFor(window_, [] { return today * 86'400'000 + 3'600'000; });
+        return *app::openChildWindow<stats::StatisticsWindow>(window_.childArea());
+    }
+    // A child window the size the Statistics window takes, with a label and an empty chart.
+    QWidget& openBareWindow() {
+        auto* bare = new QWidget;
+        auto* layout = new QVBoxLayout(bare);
+        layout->addWidget(new QLabel("Counting…", bare));
+        layout->addWidget(new QChartView(bare), 1);
+        QMdiSubWindow* child = app::addChildWindow(window_.childArea(), bare);
+        const int line = child->fontMetrics().height();
+        child->resize(line * 52, line * 34);
+        child->show();
+        return *bare;
+    }
+    // Closes the window opened and lets the frame settle.
+    void close(QWidget& opened) {
+        opened.parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
+    }
+
+  private:
+    // Runs the events waiting, such as the repaint of the frame, so the next window starts clean.
+    static void settle() { QApplication::processEvents(QEventLoop::AllEvents, 100); }
+
+    lexibor::testing::TestServices env_;
+    app::MainWindow window_{env_.services};
+};
+
+void firstPaintOurs(benchmark::State& state) {
+    StatsFrame frame;
+    for (auto _ : state) {
+        stats::StatisticsWindow& statistics = frame.openStatistics();
+        const PaintCount painted(statistics);
+        runUntil([&] { return painted.paints > 0; });
+        state.PauseTiming();
+        runUntil([&] { return !statistics.counting(); });
+        frame.close(statistics);
+        state.ResumeTiming();
+    }
+}
+
+void firstPaintBare(benchmark::State& state) {
+    StatsFrame frame;
+    for (auto _ : state) {
+        QWidget& bare = frame.openBareWindow();
+        const PaintCount painted(bare);
+        runUntil([&] { return painted.paints > 0; });
+        state.PauseTiming();
+        frame.close(bare);
+        state.ResumeTiming();
+    }
+}
+
+void filledOurs(benchmark::State& state) {
+    StatsFrame frame;
+    for (auto _ : state) {
+        stats::StatisticsWindow& statistics = frame.openStatistics();
+        const PaintCount painted(statistics);
+        std::optional<int> paintsBeforeFigures;
+        QObject::connect(&statistics, &stats::StatisticsWindow::figuresShown,
+                         [&] { paintsBeforeFigures = painted.paints; });
+        runUntil([&] { return paintsBeforeFigures && painted.paints > *paintsBeforeFigures; });
+        state.PauseTiming();
+        frame.close(statistics);
+        state.ResumeTiming();
+    }
+}
+
+void filledBare(benchmark::State& state) {
+    StatsFrame frame;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(figuresBareQueries(frame.handle()));
+        QWidget& bare = frame.openBareWindow();
+        const PaintCount painted(bare);
+        runUntil([&] { return painted.paints > 0; });
+        state.PauseTiming();
+        frame.close(bare);
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
     statsList();
-    return lexibor::bench::runComparisons(
-        argc, argv,
-        {{"figures", 1.2, figuresOurs, figuresBare}, {"missed", 1.2, missedOurs, missedBare}});
+    return lexibor::bench::runComparisons(argc, argv,
+                                          {{"figures", 1.2, figuresOurs, figuresBare},
+                                           {"missed", 1.2, missedOurs, missedBare},
+                                           {"first paint", 3.0, firstPaintOurs, firstPaintBare, 9},
+                                           {"filled", 1.5, filledOurs, filledBare, 9}});
 }

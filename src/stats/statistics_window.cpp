@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QSvgGenerator>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -70,7 +71,7 @@ StatisticsWindow::StatisticsWindow(app::Frame& frame, memory::Clock clock)
     setWindowTitle("Statistics");
     setProperty("helpContext", help::context::statistics);
     setupControls();
-    reload();
+    showCounting();
     // The window shows the open list: it redraws after every quiz and goes with the list.
     connect(&frame_.session(), &app::ListSession::quizEnded, this, &StatisticsWindow::reload);
     connect(&frame_.session(), &app::ListSession::aboutToClose, this,
@@ -150,6 +151,31 @@ QWidget* StatisticsWindow::setupMemoryPage() {
     return memoryPage_;
 }
 
+void StatisticsWindow::showCounting() {
+    counting_.emplace();
+    totals_->setText("Counting…");
+    for (QChartView* view : {score_, bands_, forecast_}) {
+        view->chart()->setTitle("Counting…");
+    }
+    applyPalette();
+}
+
+void StatisticsWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // Gathered on the event loop once this paint is flushed: "Counting…" shows first.
+    if (counting_ && !countQueued_) {
+        countQueued_ = true;
+        QTimer::singleShot(0, this, &StatisticsWindow::finishCounting);
+    }
+}
+
+void StatisticsWindow::finishCounting() {
+    // Unless a reload came first, or the list went while the window was closing.
+    if (counting_ && frame_.session().isOpen()) {
+        reload();
+    }
+}
+
 void StatisticsWindow::reload() {
     const app::BusyCursor busy;
     try {
@@ -187,6 +213,8 @@ void StatisticsWindow::showFigures() {
     showChart(*forecast_, forecastChart(figures_->forecast));
     showGrammarTable(grammarTables_->currentIndex());
     applyPalette();
+    counting_.reset();
+    emit figuresShown();
 }
 
 void StatisticsWindow::showGrammarTable(int index) {

@@ -4,7 +4,10 @@
 // heat map of accuracy by grammar cell with the words most often missed in the chosen cell, the
 // words by memory band with the reviews due in the next days, and the totals. A child window of
 // the main window, one for the open list; "Save Chart As…" writes the chart shown as PNG or SVG.
+// A new window paints "Counting…" with the hourglass first and gathers the figures right after
+// that paint, so a long history does not hold the window back from showing.
 
+#include "app/busy_cursor.h"
 #include "memory/clock.h"
 #include "stats/progress_figures.h"
 
@@ -38,18 +41,28 @@ class StatisticsWindow : public QWidget {
 
     // Gathers the figures again and redraws every chart.
     void reload();
+    // Whether the window still waits for its first paint to gather the figures.
+    bool counting() const { return counting_.has_value(); }
+    // The figures shown; only once counting is over.
     const ProgressFigures& figures() const { return *figures_; }
     // Writes the chart of the shown page to `path`: SVG when the name ends in .svg, else PNG.
     bool saveChart(const QString& path);
 
+  signals:
+    // The figures were gathered and every chart redrawn with them.
+    void figuresShown();
+
   protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void setupControls();
     QWidget* setupScorePage();
     QWidget* setupGrammarPage();
     QWidget* setupMemoryPage();
+    void showCounting();
+    void finishCounting();
     void showFigures();
     void showGrammarTable(int index);
     void showMissedWords(const GrammarCell& cell);
@@ -60,6 +73,8 @@ class StatisticsWindow : public QWidget {
     app::Frame& frame_;
     memory::Clock clock_;
     std::optional<ProgressFigures> figures_;
+    std::optional<app::BusyCursor> counting_; // from opening until the figures are shown
+    bool countQueued_ = false;
     QLabel* totals_ = nullptr;
     QTabWidget* pages_ = nullptr;
     QChartView* score_ = nullptr;

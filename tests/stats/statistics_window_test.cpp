@@ -1,5 +1,5 @@
 // The statistics window on a list with a known history, rendered offscreen through the real
-// frame: every chart area is drawn, a click on a grammar cell lists its most missed words, the
+// frame: it paints "Counting…" first and fills right after, every chart area is drawn, a click on a grammar cell lists its most missed words, the
 // charts are saved as PNG and SVG, and the figures follow the history and the palette.
 
 #include "app/main_window.h"
@@ -19,12 +19,14 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace lexibor::stats {
@@ -61,6 +63,7 @@ class StatisticsWindowTest : public ::testing::Test {
         StatisticsWindow::showFor(window_, [] { return kHistoryDay * 86'400'000 + 3'600'000; });
         statistics_ = app::openChildWindow<StatisticsWindow>(window_.childArea());
         ASSERT_NE(statistics_, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !statistics_->counting(); }));
     }
     void TearDown() override {
         window_.session().close();
@@ -94,6 +97,47 @@ TEST_F(StatisticsWindowTest, EveryChartAreaIsDrawn) {
     showPage(2);
     EXPECT_GT(coloursShown(child<QChartView>("chtBands")), 8u);
     EXPECT_GT(coloursShown(child<QChartView>("chtForecast")), 8u);
+}
+
+// What the window's first paint shows, and the pointer meanwhile.
+class FirstPaint : public QObject {
+  public:
+    explicit FirstPaint(StatisticsWindow& window) : window_(window) {
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !totals) {
+            totals = window_.findChild<QLabel*>("lblTotals")->text();
+            busy = QApplication::overrideCursor() &&
+                   QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            counting = window_.counting();
+        }
+        return false;
+    }
+    std::optional<QString> totals;
+    bool busy = false;
+    bool counting = false;
+
+  private:
+    StatisticsWindow& window_;
+};
+
+TEST_F(StatisticsWindowTest, ANewWindowPaintsCountingFirstAndFillsRightAfter) {
+    statistics_->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window_.runCommand("stats");
+    statistics_ = app::openChildWindow<StatisticsWindow>(window_.childArea());
+    ASSERT_NE(statistics_, nullptr);
+    const FirstPaint first(*statistics_);
+    QSignalSpy shown(statistics_, &StatisticsWindow::figuresShown);
+    ASSERT_TRUE(shown.wait());
+
+    EXPECT_EQ(first.totals, "Counting…");
+    EXPECT_TRUE(first.busy);
+    EXPECT_TRUE(first.counting);
+    EXPECT_FALSE(statistics_->counting());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_NE(child<QLabel>("lblTotals").text().indexOf("Answers: 8"), -1);
 }
 
 TEST_F(StatisticsWindowTest, ClickingACellListsItsMostMissedWords) {
