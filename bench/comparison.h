@@ -25,6 +25,8 @@ struct Comparison {
     // that one run of the program can be judged by.
     int repetitions = 3;
     benchmark::TimeUnit unit = benchmark::kMillisecond;
+    // When set, the longest acceptable time of ours, whatever the bare side takes.
+    double limitMilliseconds = 0;
 };
 
 // A time given in milliseconds, in the unit that shows it best.
@@ -71,7 +73,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
             std::cout << std::fixed << std::setprecision(2) << comparison.name << ": ours "
                       << readableTime(ours->second) << ", bare " << readableTime(bare->second)
                       << ", ratio " << ratio << " (goal at most " << comparison.goal << ", "
-                      << (ratio <= comparison.goal ? "met" : "MISSED") << ")\n";
+                      << (ratio <= comparison.goal ? "met" : "MISSED") << ")";
+            if (comparison.limitMilliseconds > 0) {
+                std::cout << ", ours within " << readableTime(comparison.limitMilliseconds) << " ("
+                          << (ours->second <= comparison.limitMilliseconds ? "met" : "MISSED")
+                          << ")";
+            }
+            std::cout << '\n';
         }
     }
 

@@ -2,14 +2,13 @@
 // against the bare engine doing the same work:
 //   figures  gathering every figure the statistics show at once (the history grouped by day,
 //            kind and label; recall bands; the 30-day forecast; the totals), against the bare
-//            engine stepping through the same queries (goal: at most 1.2 times); the window
-//            paints after this, so its time also answers the goal of 300 ms to the first paint;
+//            engine stepping through the same queries (goal: at most 1.2 times);
 //   missed   the words most often missed in one grammar cell, what a click on the heat map asks
 //            (goal: at most 1.2 times);
 //   first paint  the Statistics command on the open list until the new window's first paint has
 //            run, against the bare window: a child window of the same size in the same frame
 //            holding a label and an empty chart view, until its first paint; the engine does no
-//            work on either side (goal: at most 3 times, and 300 ms);
+//            work on either side (goal: at most 3 times, and within 300 ms);
 //   filled   the same command until the window has shown the figures and painted again, against
 //            the bare engine stepping through the figures' queries on the open list and then the
 //            bare window's first paint (goal: at most 1.5 times).
@@ -319,9 +318,10 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     statsList();
-    return lexibor::bench::runComparisons(argc, argv,
-                                          {{"figures", 1.2, figuresOurs, figuresBare},
-                                           {"missed", 1.2, missedOurs, missedBare},
-                                           {"first paint", 3.0, firstPaintOurs, firstPaintBare, 9},
-                                           {"filled", 1.5, filledOurs, filledBare, 9}});
+    return lexibor::bench::runComparisons(
+        argc, argv,
+        {{"figures", 1.2, figuresOurs, figuresBare},
+         {"missed", 1.2, missedOurs, missedBare},
+         {"first paint", 3.0, firstPaintOurs, firstPaintBare, 9, benchmark::kMillisecond, 300.0},
+         {"filled", 1.5, filledOurs, filledBare, 9}});
 }

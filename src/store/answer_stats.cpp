@@ -3,10 +3,11 @@
 #include "store/answer_log.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstdint>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace lexibor::store {
 namespace {
@@ -31,14 +32,70 @@ struct GroupKey {
     bool operator==(const GroupKey&) const = default;
 };
 
-struct GroupKeyHash {
-    std::size_t operator()(const GroupKey& key) const {
-        const auto mix = [](std::size_t seed, std::int64_t value) {
-            return seed ^ (std::hash<std::int64_t>{}(value) + 0x9e3779b97f4a7c15ull + (seed << 6) +
-                           (seed >> 2));
-        };
-        return mix(mix(mix(0, key.day), key.kind), key.label);
+// The tallies of the answer groups while the history is read, in one array with open
+// addressing: a long history looks a group up for every answer, and a table of separately
+// allocated nodes spends most of that read waiting for them to come from memory.
+class GroupTallies {
+  public:
+    Tally& operator[](const GroupKey& key) {
+        if ((used_ + 1) * 2 > slots_.size()) {
+            grow();
+        }
+        Slot& slot = slots_[slotOf(key)];
+        if (!slot.used) {
+            slot = {key, {}, true};
+            ++used_;
+        }
+        return slot.tally;
     }
+
+    template <typename Use> void forEach(Use use) const {
+        for (const Slot& slot : slots_) {
+            if (slot.used) {
+                use(slot.key, slot.tally);
+            }
+        }
+    }
+
+  private:
+    struct Slot {
+        GroupKey key{};
+        Tally tally;
+        bool used = false;
+    };
+
+    // The key's slot, or the free slot where it goes; the table is never more than half full.
+    std::size_t slotOf(const GroupKey& key) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t index = spread(key) & mask;
+        while (slots_[index].used && !(slots_[index].key == key)) {
+            index = (index + 1) & mask;
+        }
+        return index;
+    }
+
+    // Mixes every bit of the key into the low bits the mask keeps.
+    static std::size_t spread(const GroupKey& key) {
+        std::uint64_t bits = static_cast<std::uint64_t>(key.day) * 0x9e3779b97f4a7c15ull ^
+                             static_cast<std::uint64_t>(key.kind) * 0xc2b2ae3d27d4eb4full ^
+                             static_cast<std::uint64_t>(key.label) * 0x165667b19e3779f9ull;
+        bits ^= bits >> 29;
+        bits *= 0xbf58476d1ce4e5b9ull;
+        return static_cast<std::size_t>(bits ^ (bits >> 32));
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.used) {
+                slots_[slotOf(slot.key)] = slot;
+            }
+        }
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(1024);
+    std::size_t used_ = 0;
 };
 
 std::unordered_map<std::int64_t, std::string> labelTexts(const Database& database) {
@@ -55,7 +112,7 @@ std::unordered_map<std::int64_t, std::string> labelTexts(const Database& databas
 std::vector<AnswerGroup> answerGroups(const Database& database) {
     // GROUP BY would have the engine sort every answer of the history first; one pass in key order
     // into a table of the few groups takes a fraction of that on a long history.
-    std::unordered_map<GroupKey, Tally, GroupKeyHash> tallies;
+    GroupTallies tallies;
     Statement rows =
         database.prepare("SELECT AnsweredAt / 86400, Kind, Label, Correct FROM Answer");
     while (rows.step()) {
@@ -65,12 +122,12 @@ std::vector<AnswerGroup> answerGroups(const Database& database) {
     }
     const std::unordered_map<std::int64_t, std::string> labels = labelTexts(database);
     std::vector<std::pair<GroupKey, AnswerGroup>> keyed;
-    for (const auto& [key, tally] : tallies) {
+    tallies.forEach([&](const GroupKey& key, const Tally& tally) {
         const auto label = labels.find(key.label);
         keyed.push_back({key,
                          {key.day, kindText(key.kind),
                           label == labels.end() ? std::string() : label->second, tally}});
-    }
+    });
     std::ranges::sort(keyed, [](const auto& a, const auto& b) {
         return std::tie(a.first.day, a.first.kind, a.second.label) <
                std::tie(b.first.day, b.first.kind, b.second.label);

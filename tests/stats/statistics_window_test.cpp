@@ -1,6 +1,7 @@
 // The statistics window on a list with a known history, rendered offscreen through the real
-// frame: it paints "Counting…" first and fills right after, every chart area is drawn, a click on a grammar cell lists its most missed words, the
-// charts are saved as PNG and SVG, and the figures follow the history and the palette.
+// frame: it paints "Counting…" first and fills right after, every chart area is drawn, a click on a
+// grammar cell lists its most missed words, the charts are saved as PNG and SVG, and the figures
+// follow the history and the palette.
 
 #include "app/main_window.h"
 #include "stats/grammar_heat_map.h"
