@@ -225,7 +225,6 @@ class StatsFrame {
     StatsFrame& operator=(const StatsFrame&) = delete;
     ~StatsFrame() { window_.session().close(); }
 
-    app::MainWindow& window() { return window_; }
     sqlite3* handle() { return window_.session().list().database().handle(); }
     // The Statistics command on a fixed day; the window is open but not yet painted.
     stats::StatisticsWindow& openStatistics() {
