@@ -1,5 +1,6 @@
 // The desktop program: its start-up to a shown main window, beside an empty Qt Widgets window
-// started the same way (each a fresh process that quits as soon as its window is shown); and
+// started the same way and beside one with a menu bar, the least window that shows text (each a
+// fresh process that quits as soon as its window is shown); and
 // opening a list of 100,000 and of 1,000,000 words (check, open, list editor shown) beside one
 // bare keyed open of the engine with the editor's first screen of rows.
 
@@ -47,6 +48,12 @@ void startupOurs(benchmark::State& state) {
 void startupBare(benchmark::State& state) {
     for (auto _ : state) {
         runToCompletion(EMPTY_STARTUP_PROBE);
+    }
+}
+
+void startupMenuBarBare(benchmark::State& state) {
+    for (auto _ : state) {
+        runToCompletion(MENU_BAR_STARTUP_PROBE);
     }
 }
 
@@ -103,6 +110,7 @@ int main(int argc, char** argv) {
     return lexibor::bench::runComparisons(
         argc, argv,
         {{"startup", 1.3, startupOurs, startupBare, 15},
+         {"startup beside a menu bar", 1.3, startupOurs, startupMenuBarBare, 15},
          {"open-list 100k", 2.5, openListOurs<100'000>, openListBare<100'000>, 9},
          {"open-list 1M", 2.5, openListOurs<1'000'000>, openListBare<1'000'000>, 9}});
 }

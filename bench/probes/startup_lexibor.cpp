@@ -1,18 +1,21 @@
-// Starts as the lexibor program does, shows the main window and quits once it is on screen.
+// Starts as the lexibor program does, shows the main window and quits once it has first painted
+// itself.
 
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/platform_services.h"
 
+#include "first_paint.h"
+
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     lexibor::app::describeApplication();
     lexibor::app::PlatformServices platform;
     lexibor::app::MainWindow window(platform.services());
+    QuitAfterFirstPaint quit;
+    window.installEventFilter(&quit);
     window.show();
-    QTimer::singleShot(0, &application, &QApplication::quit);
     return QApplication::exec();
 }

@@ -1,10 +1,10 @@
 #include "app/command_bar.h"
 
+#include "app/command_icon.h"
 #include "app/command_table.h"
 #include "app/utf8.h"
 
 #include <QAction>
-#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,8 +20,7 @@ namespace {
 
 // The desktop theme's icon where it has one, our own otherwise, so no button is ever blank.
 QIcon commandIcon(const CommandEntry& command) {
-    const QString ownFile = ":/icons/" + qtext(command.name) + ".svg";
-    const QIcon own = QFile::exists(ownFile) ? QIcon(ownFile) : QIcon();
+    const QIcon own = commandDrawing(qtext(command.name));
     if (command.themeIcon.empty()) {
         return own;
     }

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <array>
+#include <optional>
 #include <random>
 #include <thread>
 #include <utility>
@@ -85,18 +86,19 @@ class DialogFileChooser : public FileChooser {
     }
 };
 
-// Plays through the desktop's sound theme; a machine without sound simply stays silent.
+// Plays through the desktop's sound theme; a machine without sound simply stays silent. The
+// context is made for the first sound.
 class CanberraSounds : public Sounds {
   public:
     void play(std::string_view eventName) override {
-        if (context_.get()) {
-            ca_context_play(context_.get(), 0, CA_PROP_EVENT_ID, freedesktopSoundName(eventName),
-                            nullptr);
+        if (!context_) {
+            context_.emplace();
         }
+        context_->play(0, CA_PROP_EVENT_ID, freedesktopSoundName(eventName));
     }
 
   private:
-    CanberraContext context_;
+    std::optional<CanberraContext> context_;
 };
 
 class SleepingPauses : public Pauses {

@@ -13,12 +13,9 @@ constexpr std::uint32_t kUtteranceId = 1;
 
 // Cuts the utterance playing short and plays the file instead.
 void play(const CanberraContext& playback, const std::string& path) {
-    if (!playback.get()) {
-        return;
-    }
-    ca_context_cancel(playback.get(), kUtteranceId);
-    ca_context_play(playback.get(), kUtteranceId, CA_PROP_MEDIA_FILENAME, path.c_str(),
-                    CA_PROP_MEDIA_ROLE, "event", CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+    playback.cancel(kUtteranceId);
+    playback.play(kUtteranceId, CA_PROP_MEDIA_FILENAME, path.c_str(), CA_PROP_MEDIA_ROLE, "event",
+                  CA_PROP_CANBERRA_CACHE_CONTROL, "never");
 }
 
 } // namespace
@@ -74,7 +71,7 @@ void SpeechPlayer::run() {
     }
     loaded_.notify_all();
     const QTemporaryDir folder;
-    const CanberraContext playback; // the worker's own, for its whole life
+    std::optional<CanberraContext> playback; // the worker's own, from its first utterance on
     int turn = 0;
     while (std::optional<std::string> text = nextText()) {
         const speech::Audio audio = voice.synthesise(*text);
@@ -85,7 +82,10 @@ void SpeechPlayer::run() {
         const std::string path =
             folder.filePath(QString("utterance%1.wav").arg(turn)).toStdString();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << speech::waveFile(audio);
-        play(playback, path);
+        if (!playback) {
+            playback.emplace();
+        }
+        play(*playback, path);
     }
 }
 

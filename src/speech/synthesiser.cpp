@@ -1,10 +1,8 @@
 #include "speech/synthesiser.h"
 
+#include "speech/espeak_library.h"
 #include "speech/stress_phonemes.h"
 #include "text/letters.h"
-
-#include <espeak-ng/espeak_ng.h>
-#include <espeak-ng/speak_lib.h>
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -31,9 +29,9 @@ std::mutex& engineLock() {
     return lock;
 }
 
-std::string statusText(espeak_ng_STATUS status) {
+std::string statusText(const EspeakLibrary& engine, espeak_ng_STATUS status) {
     std::array<char, 256> buffer{};
-    espeak_ng_GetStatusCodeMessage(status, buffer.data(), buffer.size());
+    engine.statusCodeMessage(status, buffer.data(), buffer.size());
     return buffer.data();
 }
 
@@ -74,9 +72,9 @@ std::vector<TextRun> splitIntoWords(std::string_view text) {
 }
 
 // The engine's phonemes for one unmarked word, separated by '|'.
-std::string enginePhonemes(const std::string& word) {
+std::string enginePhonemes(const EspeakLibrary& engine, const std::string& word) {
     const void* input = word.c_str();
-    const char* phonemes = espeak_TextToPhonemes(&input, espeakCHARS_UTF8, '|' << 8);
+    const char* phonemes = engine.textToPhonemes(&input, espeakCHARS_UTF8, '|' << 8);
     return phonemes ? std::string(text::trim(phonemes)) : std::string();
 }
 
@@ -88,7 +86,7 @@ struct EngineInput {
 // What the engine is given: words without their marks, except that a word whose mark moves the
 // stress away from the engine's own is given as phonemes. Brackets, which would start phonemes,
 // are never passed on from the learner's text.
-EngineInput engineInput(std::string_view text) {
+EngineInput engineInput(const EspeakLibrary& engine, std::string_view text) {
     EngineInput input;
     for (const TextRun& run : splitIntoWords(text)) {
         std::string plain = text::withoutStressMarks(run.text);
@@ -97,7 +95,7 @@ EngineInput engineInput(std::string_view text) {
                 c = (c == '[' || c == ']') ? ' ' : c;
             }
         } else if (text::hasStressMark(run.text)) {
-            if (auto phonemes = phonemesStressedAsMarked(run.text, enginePhonemes(plain))) {
+            if (auto phonemes = phonemesStressedAsMarked(run.text, enginePhonemes(engine, plain))) {
                 plain = "[[" + *phonemes + "]]";
                 input.hasPhonemes = true;
             }
@@ -112,9 +110,10 @@ bool hasSomethingToSay(std::string_view text) {
     return std::any_of(runs.begin(), runs.end(), [](const TextRun& run) { return run.isWord; });
 }
 
-void speak(const EngineInput& input, Audio* audio) {
+void speak(const EspeakLibrary& engine, std::string_view text, Audio* audio) {
+    const EngineInput input = engineInput(engine, text);
     const unsigned flags = espeakCHARS_UTF8 | (input.hasPhonemes ? espeakPHONEMES : 0);
-    espeak_ng_Synthesize(input.text.c_str(), input.text.size() + 1, 0, POS_CHARACTER, 0, flags,
+    engine.synthesize(input.text.c_str(), input.text.size() + 1, 0, POS_CHARACTER, 0, flags,
                          nullptr, audio);
 }
 
@@ -122,27 +121,31 @@ void speak(const EngineInput& input, Audio* audio) {
 
 Synthesiser::Synthesiser(const std::filesystem::path& dataFolder) {
     const std::lock_guard lock(engineLock());
+    engine_ = espeakLibrary(problem_);
+    if (!engine_) {
+        return;
+    }
     const std::string folder = dataFolder.string();
-    espeak_ng_InitializePath(folder.empty() ? nullptr : folder.c_str());
+    engine_->initializePath(folder.empty() ? nullptr : folder.c_str());
     espeak_ng_ERROR_CONTEXT context = nullptr;
-    espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-    espeak_ng_ClearErrorContext(&context);
+    espeak_ng_STATUS status = engine_->initialize(&context);
+    engine_->clearErrorContext(&context);
     if (status != ENS_OK) {
-        problem_ = "Speech needs the espeak-ng data (" + statusText(status) +
+        problem_ = "Speech needs the espeak-ng data (" + statusText(*engine_, status) +
                    "). Install the package " + std::string(kPackage) + ".";
         return;
     }
-    status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+    status = engine_->initializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     if (status == ENS_OK) {
-        status = espeak_ng_SetVoiceByName("ru");
+        status = engine_->setVoiceByName("ru");
     }
     if (status != ENS_OK) {
-        problem_ = "Speech needs espeak-ng's Russian voice (" + statusText(status) +
+        problem_ = "Speech needs espeak-ng's Russian voice (" + statusText(*engine_, status) +
                    "). Install the package " + std::string(kPackage) + ".";
         return;
     }
-    espeak_SetSynthCallback(collectSamples);
-    espeak_ng_SetParameter(espeakRATE, kWordsPerMinute, 0);
+    engine_->setSynthCallback(collectSamples);
+    engine_->setParameter(espeakRATE, kWordsPerMinute, 0);
 }
 
 Audio Synthesiser::synthesise(std::string_view text) {
@@ -151,8 +154,8 @@ Audio Synthesiser::synthesise(std::string_view text) {
     }
     const std::lock_guard lock(engineLock());
     Audio audio;
-    audio.sampleRate = espeak_ng_GetSampleRate();
-    speak(engineInput(text), &audio);
+    audio.sampleRate = engine_->sampleRate();
+    speak(*engine_, text, &audio);
     return audio;
 }
 
@@ -167,9 +170,9 @@ std::string Synthesiser::spokenPhonemes(std::string_view text) {
     if (!trace) {
         return {};
     }
-    espeak_SetPhonemeTrace(espeakPHONEMES_SHOW, trace);
-    speak(engineInput(text), nullptr);
-    espeak_SetPhonemeTrace(0, nullptr);
+    engine_->setPhonemeTrace(espeakPHONEMES_SHOW, trace);
+    speak(*engine_, text, nullptr);
+    engine_->setPhonemeTrace(0, nullptr);
     std::fclose(trace);
     const std::unique_ptr<char, decltype(&std::free)> owned(buffer, &std::free);
     return std::string(text::trim(std::string_view(buffer, size)));

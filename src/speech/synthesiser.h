@@ -13,10 +13,12 @@
 
 namespace lexibor::speech {
 
+struct EspeakLibrary;
+
 class Synthesiser {
   public:
-    // Loads espeak-ng's data from `dataFolder` (the installed data when empty) and its Russian
-    // voice. When that fails the synthesiser is not ready and says what to install.
+    // Loads espeak-ng's library, its data from `dataFolder` (the installed data when empty) and
+    // its Russian voice. When that fails the synthesiser is not ready and says what to install.
     explicit Synthesiser(const std::filesystem::path& dataFolder = {});
     Synthesiser(const Synthesiser&) = delete;
     Synthesiser& operator=(const Synthesiser&) = delete;
@@ -33,6 +35,7 @@ class Synthesiser {
     std::string spokenPhonemes(std::string_view text);
 
   private:
+    const EspeakLibrary* engine_ = nullptr; // espeak-ng's functions, once loaded
     std::string problem_;
 };
 
