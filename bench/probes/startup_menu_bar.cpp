@@ -1,6 +1,6 @@
 // Starts an empty Qt Widgets window with the program's menu bar (its captions only, no menu
-// items) the same way and quits once it has first painted itself: the least window that shows text, so it
-// loads the font database before its first paint.
+// items) the same way and quits once it has first painted itself: the least window that shows
+// text, so it loads the font database before its first paint.
 
 #include "first_paint.h"
 

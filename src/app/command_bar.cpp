@@ -10,11 +10,6 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-// The icons live in a static library, whose resources must be registered by hand.
-static void registerIconResources() {
-    Q_INIT_RESOURCE(icons);
-}
-
 namespace lexibor::app {
 namespace {
 
@@ -33,7 +28,6 @@ CommandBar::CommandBar(QMainWindow& window, const std::vector<CommandEntry>& com
                        std::function<void(const QString&)> onCommand,
                        std::function<void()> onMenuOpened)
     : QObject(&window), onCommand_(std::move(onCommand)), onMenuOpened_(std::move(onMenuOpened)) {
-    registerIconResources();
     createActions(commands);
     buildMenus(window);
     buildToolbar(window);

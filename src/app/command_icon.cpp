@@ -8,6 +8,12 @@
 #include <array>
 #include <map>
 
+// The drawings live in a static library, whose resources must be registered by hand (the PNGs
+// rendered from them register themselves).
+static void registerDrawings() {
+    Q_INIT_RESOURCE(icons);
+}
+
 namespace lexibor::app {
 namespace {
 
@@ -70,6 +76,7 @@ class CommandIconEngine final : public QIconEngine {
 } // namespace
 
 QIcon commandDrawing(const QString& name) {
+    [[maybe_unused]] static const bool registered = (registerDrawings(), true);
     if (!QFile::exists(drawingFile(name))) {
         return {};
     }

@@ -79,7 +79,6 @@ void MainWindow::setupFrame() {
             services_.sounds.play("MenuPopup");
             followLatinKeysOption();
         });
-    setupSpeech();
     statusBar()->setObjectName("StatusBar");
     dueWords_ = new QLabel(statusBar());
     dueWords_->setObjectName("lblDue");
@@ -94,6 +93,8 @@ void MainWindow::setupFrame() {
     if (geometry.isEmpty() || !restoreGeometry(geometry)) {
         resize(960, 680);
     }
+    // Last, so that the speech worker has loaded the voice while the frame was built.
+    setupSpeech();
 }
 
 // Without a voice it stays off and its tool tip says what to install.

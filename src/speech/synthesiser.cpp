@@ -114,7 +114,7 @@ void speak(const EspeakLibrary& engine, std::string_view text, Audio* audio) {
     const EngineInput input = engineInput(engine, text);
     const unsigned flags = espeakCHARS_UTF8 | (input.hasPhonemes ? espeakPHONEMES : 0);
     engine.synthesize(input.text.c_str(), input.text.size() + 1, 0, POS_CHARACTER, 0, flags,
-                         nullptr, audio);
+                      nullptr, audio);
 }
 
 } // namespace
