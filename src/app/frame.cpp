@@ -6,6 +6,8 @@
 #include <QLayout>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace lexibor::app {
 
 bool refreshesClipboardCommands(const QEvent& event) {
@@ -28,6 +30,14 @@ QMdiSubWindow* addChildWindow(QMdiArea& area, QWidget* window) {
         }
     }
     return child;
+}
+
+void fitChildWindow(const QMdiArea& area, QMdiSubWindow* child) {
+    const QSize room = area.viewport()->size();
+    child->resize(child->size().boundedTo(room)); // the layout keeps it from cutting a text
+    const int x = std::max(0, std::min(child->x(), room.width() - child->width()));
+    const int y = std::max(0, std::min(child->y(), room.height() - child->height()));
+    child->move(x, y);
 }
 
 } // namespace lexibor::app

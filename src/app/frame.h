@@ -55,6 +55,10 @@ bool refreshesClipboardCommands(const QEvent& event);
 // Adds a window to the frame's child windows, to be deleted when it closes.
 QMdiSubWindow* addChildWindow(QMdiArea& area, QWidget* window);
 
+// Fits a new child window into the area: no larger than the area (though never below the size at
+// which its texts show whole) and moved so that as much of it as fits lies inside.
+void fitChildWindow(const QMdiArea& area, QMdiSubWindow* child);
+
 // The open child window of type Window (a child that is closing is left out), or nullptr.
 template <typename Window> Window* openChildWindow(const QMdiArea& area) {
     for (QMdiSubWindow* child : area.subWindowList()) {

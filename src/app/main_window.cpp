@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace lexibor::app {
@@ -91,7 +92,9 @@ void MainWindow::setupFrame() {
     const QByteArray geometry =
         QByteArray::fromBase64(services_.settings.read("Window", "geometry").toLatin1());
     if (geometry.isEmpty() || !restoreGeometry(geometry)) {
-        resize(960, 680);
+        // The first size, no larger than the screen leaves room for (a small or scaled screen).
+        const QSize room = screen()->availableGeometry().size() * 9 / 10;
+        resize(QSize(960, 680).boundedTo(room));
     }
     // Last, so that the speech worker has loaded the voice while the frame was built.
     setupSpeech();

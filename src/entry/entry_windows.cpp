@@ -68,11 +68,14 @@ QWidget* openEntryWindow(app::Frame& frame, const QString& wordType) {
     }
     QMdiArea& area = frame.childArea();
     QMdiSubWindow* child = openChild(area, wordType);
-    if (!child) {
+    if (child) {
+        child->show();
+    } else {
         child = app::addChildWindow(area, kind->make(frame));
         child->adjustSize();
+        child->show();
+        app::fitChildWindow(area, child);
     }
-    child->show();
     area.setActiveSubWindow(child);
     return child->widget();
 }

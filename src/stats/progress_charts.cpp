@@ -63,11 +63,17 @@ QChart* scoreChart(const ProgressFigures& figures) {
         first = std::min(first, kind.days.front().day);
         last = std::max(last, kind.days.back().day);
     }
+    // A day's margin on either side, and ticks on whole days only, so no date shows twice: up
+    // to five ticks, the span widened to a whole number of days between them.
+    const std::int64_t start = first - 1;
+    std::int64_t span = last + 1 - start;
+    const std::int64_t gaps = std::min<std::int64_t>(span, 4);
+    span = (span + gaps - 1) / gaps * gaps;
     auto* days = new QDateTimeAxis;
     days->setFormat("yyyy-MM-dd");
-    days->setTickCount(5);
-    days->setRange(QDateTime(firstDay.addDays(first - 1), QTime(0, 0)),
-                   QDateTime(firstDay.addDays(last + 1), QTime(0, 0)));
+    days->setTickCount(static_cast<int>(gaps) + 1);
+    days->setRange(QDateTime(firstDay.addDays(start), QTime(0, 0)),
+                   QDateTime(firstDay.addDays(start + span), QTime(0, 0)));
     auto* percent = new QValueAxis;
     percent->setRange(0, 100);
     percent->setLabelFormat("%d%%");

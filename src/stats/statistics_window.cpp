@@ -321,6 +321,7 @@ void StatisticsWindow::showFor(app::Frame& frame, memory::Clock clock) {
     const int line = child->fontMetrics().height();
     child->resize(line * 52, line * 34);
     child->show();
+    app::fitChildWindow(area, child);
     area.setActiveSubWindow(child);
 }
 

@@ -56,8 +56,8 @@ class EveryWindowTest : public ::testing::Test {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Opens the list editor, Find, every entry window, the quiz settings and the results, and
-    // returns them.
+    // Opens the list editor, Find, every entry window, the quiz settings, the statistics and the
+    // results, and returns them.
     std::vector<QWidget*> openEveryWindow() {
         window_.runCommand("edit");
         for (std::size_t index = 0; index < words_.size(); ++index) {
@@ -65,6 +65,7 @@ class EveryWindowTest : public ::testing::Test {
             entry::openEntryWindow(window_, words_[index].second);
         }
         window_.runCommand("set");
+        window_.runCommand("stats");
         window_.showResults();
         window_.runCommand("edit");
         window_.runCommand("find");
@@ -93,7 +94,7 @@ TEST_F(EveryWindowTest, EveryWindowHasATopicOfTheManual) {
     for (const QWidget* window : windows) {
         names += nameOf(window) + " ";
     }
-    ASSERT_EQ(windows.size(), 8u) << names;
+    ASSERT_EQ(windows.size(), 9u) << names;
     for (const QWidget* window : windows) {
         ASSERT_NE(window, nullptr);
         const int context = help::helpContextOf(window);
@@ -216,7 +217,31 @@ TEST_F(EveryWindowTest, NoTextIsCutAtTheSmallestSizeOfAWindow) {
     }
 }
 
+// Along one axis a child lies inside the area, or starts at its edge when even its smallest size
+// is larger.
+bool liesInside(int position, int size, int least, int room) {
+    return (position >= 0 && position + size <= room) || (position == 0 && least > room);
+}
+
+TEST_F(EveryWindowTest, EveryChildWindowOpensInsideTheFrame) {
+    window_.closeListWindows();
+    window_.resize(640, 480); // a frame smaller than most windows' first size
+    QApplication::processEvents();
+    openEveryWindow();
+    const QSize room = window_.childArea().viewport()->size();
+    for (QMdiSubWindow* child : window_.childArea().subWindowList()) {
+        const QSize least = child->minimumSize();
+        EXPECT_TRUE(liesInside(child->x(), child->width(), least.width(), room.width()) &&
+                    liesInside(child->y(), child->height(), least.height(), room.height()))
+            << nameOf(child->widget()) << " at " << child->x() << "," << child->y() << " size "
+            << child->width() << "x" << child->height() << " in " << room.width() << "x"
+            << room.height();
+    }
+}
+
 TEST_F(EveryWindowTest, TheResultsShowTenMissedWordsAtTheirFirstSize) {
+    window_.resize(960, 800); // room enough for them
+    QApplication::processEvents();
     window_.showResults();
     QApplication::processEvents();
     const auto* misses = window_.childArea().findChild<QTableView*>("dbgFeed");

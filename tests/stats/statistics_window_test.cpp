@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -230,6 +232,25 @@ TEST_F(StatisticsWindowTest, AQuizRedrawsTheOpenWindow) {
     ASSERT_TRUE(quizShown);
     ASSERT_EQ(app::openChildWindow<StatisticsWindow>(window_.childArea()), statistics_);
     EXPECT_NE(child<QLabel>("lblTotals").text().indexOf("Answers: 9"), -1);
+}
+
+// However many days the history spans, the score's date axis ticks on whole days, so no date
+// label shows twice.
+TEST(ScoreChart, TicksFallOnWholeDays) {
+    for (const std::int64_t firstAnswered : {-1, 100, 98, 95, 90, 40}) {
+        ProgressFigures figures;
+        figures.today = 100;
+        if (firstAnswered >= 0) {
+            figures.kinds.push_back({"Noun", {{firstAnswered, {}}, {100, {}}}, {}});
+        }
+        const std::unique_ptr<QChart> chart(scoreChart(figures));
+        const auto* days = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).first());
+        ASSERT_NE(days, nullptr);
+        const qint64 span = days->min().daysTo(days->max());
+        const int gaps = days->tickCount() - 1;
+        EXPECT_GE(gaps, 2) << firstAnswered;
+        EXPECT_EQ(span % gaps, 0) << firstAnswered << ": " << span << " days, " << gaps << " gaps";
+    }
 }
 
 } // namespace

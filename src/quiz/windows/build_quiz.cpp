@@ -31,8 +31,18 @@ void reportFailure(app::Frame& frame, const QString& title, const std::exception
                            QString::fromUtf8(error.what()));
 }
 
+// Says why a quiz did not start: the list holds nothing it can ask.
+void reportNothingToAsk(app::Frame& frame, const QString& quizType) {
+    frame.notices().show(notice::Notice{
+        "Nothing to Ask",
+        "The " + quizType + " quiz has nothing to ask in " + frame.session().name() +
+            ": it asks only the words of its kind whose forms are filled in, in the forms its "
+            "settings choose.",
+        notice::NoticeIcon::Information, "", 0});
+}
+
 // Builds the question set with `build` and runs the quiz window; a quiz without questions does
-// not run, unless it makes its questions itself.
+// not run, unless it makes its questions itself, and says so.
 using SetBuilder = std::function<std::int64_t(QuizRound&)>;
 
 QuizEnd runRound(app::Frame& frame, QuizRound& round, const QString& quizType,
@@ -42,6 +52,7 @@ QuizEnd runRound(app::Frame& frame, QuizRound& round, const QString& quizType,
             return runQuiz(frame, frame.session().list().database(), quizType,
                            asksMultipleChoice(quizType, options), options);
         }
+        reportNothingToAsk(frame, quizType);
     } catch (const std::exception& error) {
         reportFailure(frame, quizType, error);
     }

@@ -110,6 +110,7 @@ OptionsWindow* OptionsWindow::showIn(app::Frame& frame) {
     QMdiSubWindow* child = app::addChildWindow(area, window);
     child->show();
     child->adjustSize();
+    app::fitChildWindow(area, child);
     return window;
 }
 

@@ -81,12 +81,6 @@ std::vector<QStringList> missRows(const store::Database& database) {
 }
 
 // Moves a child window that the frame placed partly outside its area back inside it.
-void keepInside(QWidget* child, const QRect& area) {
-    const int x = std::max(0, std::min(child->x(), area.width() - child->width()));
-    const int y = std::max(0, std::min(child->y(), area.height() - child->height()));
-    child->move(x, y);
-}
-
 // The height of a grid that shows this many rows below its header.
 int heightForRows(const QTableView& view, int rows) {
     return view.horizontalHeader()->sizeHint().height() +
@@ -197,7 +191,7 @@ void ResultsWindow::showFor(app::Frame& frame) {
     QMdiSubWindow* child = app::addChildWindow(area, new ResultsWindow(frame));
     child->resize(child->sizeHint());
     child->show();
-    keepInside(child, area.viewport()->rect());
+    app::fitChildWindow(area, child);
     area.setActiveSubWindow(child);
 }
 

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/settings_store.h"
+#include "notice/notice_box.h"
 #include "support/list_fixture.h"
 #include "support/test_services.h"
 
@@ -97,13 +98,17 @@ TEST_F(BuildQuizTest, GeneralQuizOpensTheMultipleChoiceWindowWhenChosen) {
     EXPECT_FALSE(hasTable("ProGuess"));
 }
 
-TEST_F(BuildQuizTest, NoQuestionsOpensNoQuiz) {
+TEST_F(BuildQuizTest, NoQuestionsOpensNoQuizAndSaysWhy) {
     env_.settings.write("Test", "NounNom", "0");
     env_.settings.write("Test", "NounGen", "0");
     openList();
     EXPECT_FALSE(runQuiz("Noun").has_value());
     EXPECT_TRUE(database().inTransaction());
     EXPECT_FALSE(hasTable("Test1"));
+    const notice::NoticeBox* told = window_.notices().current();
+    ASSERT_NE(told, nullptr);
+    EXPECT_TRUE(told->notice().message.startsWith("The Noun quiz has nothing to ask in quiz:"))
+        << told->notice().message.toStdString();
 }
 
 TEST_F(BuildQuizTest, NumeralQuizRunsAsTheChosenKind) {
