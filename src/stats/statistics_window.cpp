@@ -1,6 +1,7 @@
 #include "stats/statistics_window.h"
 
 #include "app/busy_cursor.h"
+#include "app/failure_message.h"
 #include "app/frame.h"
 #include "app/list_session.h"
 #include "app/services.h"
@@ -32,6 +33,8 @@ namespace lexibor::stats {
 namespace {
 
 constexpr int missedWordsShown = 10;
+// How long a new window waits for its first paint before it counts anyway.
+constexpr int unpaintedCountDelayMs = 250;
 
 QString qtext(const std::string& text) {
     return QString::fromStdString(text);
@@ -158,6 +161,9 @@ void StatisticsWindow::showCounting() {
         view->chart()->setTitle("Counting…");
     }
     applyPalette();
+    // A window that is not painted soon (its frame minimised) counts all the same, so the
+    // hourglass never stays.
+    QTimer::singleShot(unpaintedCountDelayMs, this, &StatisticsWindow::finishCounting);
 }
 
 void StatisticsWindow::paintEvent(QPaintEvent* event) {
@@ -181,8 +187,12 @@ void StatisticsWindow::reload() {
     try {
         figures_ = gatherFigures(frame_.session().list().database(), memory::Fsrs(),
                                  memory::dayOf(clock_()));
-    } catch (const std::exception&) {
-        // A history that cannot be read shows as no history.
+    } catch (const std::exception& error) {
+        // A history that cannot be read is reported and shows as no history.
+        app::reportListFailure(frame_, this, "Statistics",
+                               "The statistics of " + frame_.session().name() +
+                                   " could not be read.",
+                               QString::fromUtf8(error.what()));
         figures_ = ProgressFigures{};
         figures_->today = memory::dayOf(clock_());
         for (std::size_t table = 0; table < grammarTables().size(); ++table) {

@@ -143,6 +143,28 @@ TEST_F(StatisticsWindowTest, ANewWindowPaintsCountingFirstAndFillsRightAfter) {
     EXPECT_NE(child<QLabel>("lblTotals").text().indexOf("Answers: 8"), -1);
 }
 
+// A window that is never painted (its frame hidden or minimised) still counts and lets the
+// hourglass go.
+TEST_F(StatisticsWindowTest, AnUnpaintedWindowCountsAllTheSame) {
+    statistics_->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window_.hide();
+    window_.runCommand("stats");
+    statistics_ = app::openChildWindow<StatisticsWindow>(window_.childArea());
+    ASSERT_NE(statistics_, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !statistics_->counting(); }, 2000));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_NE(child<QLabel>("lblTotals").text().indexOf("Answers: 8"), -1);
+}
+
+// A history the engine cannot read is reported with the list's name and shows as none.
+TEST_F(StatisticsWindowTest, AnUnreadableHistoryIsReported) {
+    window_.session().list().database().execute("DROP TABLE Answer");
+    env_.questions.expect("The statistics of history could not be read.");
+    statistics_->reload();
+    EXPECT_NE(child<QLabel>("lblTotals").text().indexOf("Answers: 0"), -1);
+}
+
 TEST_F(StatisticsWindowTest, ClickingACellListsItsMostMissedWords) {
     showPage(1);
     auto& map = child<GrammarHeatMap>("picGrammar");
