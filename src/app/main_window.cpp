@@ -96,18 +96,19 @@ void MainWindow::setupFrame() {
         const QSize room = screen()->availableGeometry().size() * 9 / 10;
         resize(QSize(960, 680).boundedTo(room));
     }
-    // Last, so that the speech worker has loaded the voice while the frame was built.
     setupSpeech();
 }
 
-// Without a voice it stays off and its tool tip says what to install.
+// Without a voice it turns off and its tool tip says what to install, once the speech worker
+// knows; the window does not wait for it.
 void MainWindow::setupSpeech() {
-    QAction* speak = commands_->action("speak");
-    const QString unavailable = services_.speech.unavailableReason();
-    if (!unavailable.isEmpty()) {
-        speak->setEnabled(false);
-        speak->setToolTip(unavailable);
-    }
+    services_.speech.whenKnown(this, [this](const QString& unavailable) {
+        if (!unavailable.isEmpty()) {
+            QAction* speak = commands_->action("speak");
+            speak->setEnabled(false);
+            speak->setToolTip(unavailable);
+        }
+    });
     followLatinKeysOption();
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -65,8 +66,12 @@ class Sounds {
 class Speech {
   public:
     virtual ~Speech() = default;
-    // Empty when speech works; otherwise why not, naming what to install.
+    // Empty when speech works; otherwise why not, naming what to install. Waits until that is
+    // known.
     virtual QString unavailableReason() const = 0;
+    // Calls `then` with the reason above on the window thread as soon as it is known, without
+    // waiting for it (at once when it is known already); not after `context` is gone.
+    virtual void whenKnown(QObject* context, std::function<void(const QString&)> then) = 0;
     // Starts speaking the Russian text and returns at once; a new text cuts the last one short.
     virtual void speak(const QString& text) = 0;
 };

@@ -41,6 +41,24 @@ QString SpeechPlayer::unavailableReason() const {
     return QString::fromStdString(loadedSynthesiser().problem());
 }
 
+void SpeechPlayer::whenKnown(QObject* context, std::function<void(const QString&)> then) {
+    if (announced_) {
+        then(unavailableReason());
+        return;
+    }
+    waiting_.push_back({context, std::move(then)});
+}
+
+void SpeechPlayer::announceLoaded() {
+    announced_ = true;
+    const QString reason = unavailableReason();
+    for (const Waiting& waiting : std::exchange(waiting_, {})) {
+        if (waiting.context) {
+            waiting.then(reason);
+        }
+    }
+}
+
 void SpeechPlayer::speak(const QString& text) {
     if (!loadedSynthesiser().ready()) {
         return;
@@ -70,6 +88,8 @@ void SpeechPlayer::run() {
         synthesiser_ = std::move(synthesiser);
     }
     loaded_.notify_all();
+    QMetaObject::invokeMethod(
+        &windowThread_, [this] { announceLoaded(); }, Qt::QueuedConnection);
     const QTemporaryDir folder;
     std::optional<CanberraContext> playback; // the worker's own, from its first utterance on
     int turn = 0;

@@ -109,6 +109,9 @@ class RecordedSounds : public app::Sounds {
 class RecordedSpeech : public app::Speech {
   public:
     QString unavailableReason() const override { return unavailable; }
+    void whenKnown(QObject*, std::function<void(const QString&)> then) override {
+        then(unavailable);
+    }
     void speak(const QString& text) override { spoken << text; }
     QString unavailable;
     QStringList spoken;
