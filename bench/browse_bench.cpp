@@ -81,9 +81,13 @@ class BigList {
     std::optional<OpenList> list_;
 };
 
+// The lists made so far, by their number of words. They close at the end of main: at exit the
+// crypto library's own exit handler has run before these would be destroyed, and a list closing
+// then still encrypts pages.
+std::map<int, std::unique_ptr<BigList>> openLists;
+
 Database& bigList(int words = wordCount) {
-    static std::map<int, std::unique_ptr<BigList>> lists;
-    auto& list = lists[words];
+    auto& list = openLists[words];
     if (!list) {
         list = std::make_unique<BigList>(words);
     }
@@ -261,6 +265,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
+    openLists.clear();
     benchmark::Shutdown();
     return 0;
 }
