@@ -241,7 +241,15 @@ class StatsFrame {
         const int line = child->fontMetrics().height();
         child->resize(line * 52, line * 34);
         child->show();
+        app::fitChildWindow(window_.childArea(), child); // as the Statistics window is fitted
         return *bare;
+    }
+    // Opens the bare window and runs the events until it has painted once.
+    QWidget& paintBareWindow() {
+        QWidget& bare = openBareWindow();
+        const PaintCount painted(bare);
+        runUntil([&] { return painted.paints > 0; });
+        return bare;
     }
     // Closes the window opened and lets the frame settle.
     void close(QWidget& opened) {
@@ -274,9 +282,7 @@ void firstPaintOurs(benchmark::State& state) {
 void firstPaintBare(benchmark::State& state) {
     StatsFrame frame;
     for (auto _ : state) {
-        QWidget& bare = frame.openBareWindow();
-        const PaintCount painted(bare);
-        runUntil([&] { return painted.paints > 0; });
+        QWidget& bare = frame.paintBareWindow();
         state.PauseTiming();
         frame.close(bare);
         state.ResumeTiming();
@@ -302,9 +308,7 @@ void filledBare(benchmark::State& state) {
     StatsFrame frame;
     for (auto _ : state) {
         benchmark::DoNotOptimize(figuresBareQueries(frame.handle()));
-        QWidget& bare = frame.openBareWindow();
-        const PaintCount painted(bare);
-        runUntil([&] { return painted.paints > 0; });
+        QWidget& bare = frame.paintBareWindow();
         state.PauseTiming();
         frame.close(bare);
         state.ResumeTiming();
