@@ -74,9 +74,9 @@ StatisticsWindow::StatisticsWindow(app::Frame& frame, memory::Clock clock)
     setWindowTitle("Statistics");
     setProperty("helpContext", help::context::statistics);
     setupControls();
-    showCounting();
-    // The window shows the open list: it redraws after every quiz and goes with the list.
-    connect(&frame_.session(), &app::ListSession::quizEnded, this, &StatisticsWindow::reload);
+    recount();
+    // The window shows the open list: it counts again after every quiz and goes with the list.
+    connect(&frame_.session(), &app::ListSession::quizEnded, this, &StatisticsWindow::recount);
     connect(&frame_.session(), &app::ListSession::aboutToClose, this,
             [this] { (parentWidget() ? parentWidget() : this)->close(); });
 }
@@ -154,13 +154,15 @@ QWidget* StatisticsWindow::setupMemoryPage() {
     return memoryPage_;
 }
 
-void StatisticsWindow::showCounting() {
+void StatisticsWindow::recount() {
     counting_.emplace();
+    countQueued_ = false;
     totals_->setText("Counting…");
     for (QChartView* view : {score_, bands_, forecast_}) {
         view->chart()->setTitle("Counting…");
     }
     applyPalette();
+    update();
     // A window that is not painted soon (its frame minimised) counts all the same, so the
     // hourglass never stays.
     QTimer::singleShot(unpaintedCountDelayMs, this, &StatisticsWindow::finishCounting);
@@ -323,7 +325,7 @@ void StatisticsWindow::showFor(app::Frame& frame, memory::Clock clock) {
     }
     QMdiArea& area = frame.childArea();
     if (auto* open = app::openChildWindow<StatisticsWindow>(area)) {
-        open->reload();
+        open->recount();
         area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
         return;
     }

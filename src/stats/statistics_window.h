@@ -41,7 +41,10 @@ class StatisticsWindow : public QWidget {
 
     // Gathers the figures again and redraws every chart.
     void reload();
-    // Whether the window still waits for its first paint to gather the figures.
+    // Shows "Counting…" under the hourglass and gathers the figures again once that is painted,
+    // so a long history never freezes a window that has not shown why it waits.
+    void recount();
+    // Whether the window still waits for a paint to gather the figures.
     bool counting() const { return counting_.has_value(); }
     // The figures shown; only once counting is over.
     const ProgressFigures& figures() const { return *figures_; }
@@ -61,7 +64,6 @@ class StatisticsWindow : public QWidget {
     QWidget* setupScorePage();
     QWidget* setupGrammarPage();
     QWidget* setupMemoryPage();
-    void showCounting();
     void finishCounting();
     void showFigures();
     void showGrammarTable(int index);

@@ -209,7 +209,9 @@ TEST_F(StatisticsWindowTest, FiguresFollowTheHistoryAndThePalette) {
         .append({0, "Cardinal", store::Direction::NumberToRussian, "Masculine Genitive", true, 0,
                  lexibor::testing::secondOf(kHistoryDay, 60)});
     window_.session().announceQuizEnded();
-    EXPECT_NE(child<QLabel>("lblTotals").text().indexOf("Answers: 9"), -1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !statistics_->counting(); }));
+    EXPECT_NE(child<QLabel>("lblTotals").text().indexOf("Answers: 9"), -1)
+        << child<QLabel>("lblTotals").text().toStdString();
 
     QPalette dark = statistics_->palette();
     dark.setColor(QPalette::Window, QColor(30, 30, 30));
@@ -237,7 +239,8 @@ TEST_F(StatisticsWindowTest, TheQuizCommandShowsOneWindowThatClosesWithTheList) 
     EXPECT_FALSE(window_.commands().action("stats")->isEnabled());
 }
 
-// The window stays open through a quiz and redraws with the answers the quiz kept.
+// The window stays open through a quiz and counts again with the answers the quiz kept, showing
+// "Counting…" before it does.
 TEST_F(StatisticsWindowTest, AQuizRedrawsTheOpenWindow) {
     bool quizShown = false;
     QTimer::singleShot(0, [this, &quizShown] {
@@ -250,10 +253,16 @@ TEST_F(StatisticsWindowTest, AQuizRedrawsTheOpenWindow) {
         }
     });
     window_.runCommand("General");
-    QApplication::processEvents();
     ASSERT_TRUE(quizShown);
     ASSERT_EQ(app::openChildWindow<StatisticsWindow>(window_.childArea()), statistics_);
-    EXPECT_NE(child<QLabel>("lblTotals").text().indexOf("Answers: 9"), -1);
+    EXPECT_TRUE(statistics_->counting());
+    const FirstPaint first(*statistics_);
+    QSignalSpy shown(statistics_, &StatisticsWindow::figuresShown);
+    ASSERT_TRUE(shown.wait());
+    EXPECT_EQ(first.totals, "Counting…");
+    EXPECT_TRUE(first.busy);
+    EXPECT_NE(child<QLabel>("lblTotals").text().indexOf("Answers: 9"), -1)
+        << child<QLabel>("lblTotals").text().toStdString();
 }
 
 // However many days the history spans, the score's date axis ticks on whole days, so no date
