@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -151,29 +152,46 @@ TEST_F(EveryWindowTest, NoKeyMeansTwoThingsInAnyWindow) {
     }
 }
 
-// Each access key of a window with what carries it: buttons, labels, group boxes and tabs.
+// Each access key that shows in a window with what carries it: buttons, labels, group boxes and
+// tabs. Keys on a hidden tab page do not work, so they are left out.
 std::vector<std::pair<QKeySequence, QString>> accessKeysOf(const QWidget& window) {
     std::vector<std::pair<QKeySequence, QString>> keys;
-    auto add = [&keys](const QString& text) {
-        if (const QKeySequence key = QKeySequence::mnemonic(text); !key.isEmpty()) {
+    auto add = [&keys, &window](const QWidget* widget, const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty() && (widget == &window || widget->isVisibleTo(&window))) {
             keys.emplace_back(key, text);
         }
     };
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        add(button->text());
+        add(button, button->text());
     }
     for (const QLabel* label : window.findChildren<QLabel*>()) {
-        add(label->text());
+        add(label, label->text());
     }
     for (const QGroupBox* group : window.findChildren<QGroupBox*>()) {
-        add(group->title());
+        add(group, group->title());
     }
     for (const QTabBar* tabs : window.findChildren<QTabBar*>()) {
         for (int index = 0; index < tabs->count(); ++index) {
-            add(tabs->tabText(index));
+            add(tabs, tabs->tabText(index));
         }
     }
     return keys;
+}
+
+// Every set of access keys a window can show at once: one for each page of each of its tab
+// widgets, or the window's only set when it has none.
+std::vector<std::vector<std::pair<QKeySequence, QString>>> accessKeySetsOf(QWidget& window) {
+    std::vector<std::vector<std::pair<QKeySequence, QString>>> sets{accessKeysOf(window)};
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int index = 0; index < tabs->count(); ++index) {
+            tabs->setCurrentIndex(index);
+            sets.push_back(accessKeysOf(window));
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return sets;
 }
 
 TEST_F(EveryWindowTest, AccessKeysAreUniqueInEachWindowAndLeaveTheMenuBarAlone) {
@@ -181,16 +199,17 @@ TEST_F(EveryWindowTest, AccessKeysAreUniqueInEachWindowAndLeaveTheMenuBarAlone) 
     for (const QAction* menu : window_.menuBar()->actions()) {
         menuKeys.push_back(QKeySequence::mnemonic(menu->text()));
     }
-    for (const QWidget* window : openEveryWindow()) {
-        const auto keys = accessKeysOf(*window);
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            // A separate window (Find) has the keyboard to itself while it is active.
-            EXPECT_TRUE(window->isWindow() || std::ranges::count(menuKeys, keys[i].first) == 0)
-                << nameOf(window) << ": " << keys[i].second.toStdString() << " opens a menu";
-            for (std::size_t j = i + 1; j < keys.size(); ++j) {
-                EXPECT_NE(keys[i].first, keys[j].first)
-                    << nameOf(window) << ": " << keys[i].second.toStdString() << " and "
-                    << keys[j].second.toStdString();
+    for (QWidget* window : openEveryWindow()) {
+        for (const auto& keys : accessKeySetsOf(*window)) {
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                // A separate window (Find) has the keyboard to itself while it is active.
+                EXPECT_TRUE(window->isWindow() || std::ranges::count(menuKeys, keys[i].first) == 0)
+                    << nameOf(window) << ": " << keys[i].second.toStdString() << " opens a menu";
+                for (std::size_t j = i + 1; j < keys.size(); ++j) {
+                    EXPECT_NE(keys[i].first, keys[j].first)
+                        << nameOf(window) << ": " << keys[i].second.toStdString() << " and "
+                        << keys[j].second.toStdString();
+                }
             }
         }
         for (const QLabel* label : window->findChildren<QLabel*>()) {

@@ -83,6 +83,13 @@ bool isRefusedCharacter(const QKeyEvent* key) {
     return !text.isEmpty() && text[0].isPrint() && !isDigit(text);
 }
 
+// A label whose access key focuses `buddy`.
+QLabel* labelFor(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
 } // namespace
 
 OptionsWindow::OptionsWindow(app::Frame& frame, QWidget* parent) : QWidget(parent), frame_(frame) {
@@ -97,6 +104,12 @@ OptionsWindow::OptionsWindow(app::Frame& frame, QWidget* parent) : QWidget(paren
     // A shortcut of the window's own, so that the frame does not take Ctrl+Tab to switch windows.
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this, this, &OptionsWindow::selectNextTab,
                   Qt::WidgetWithChildrenShortcut);
+    // Enter and Esc answer the window as OK and Cancel do, as in any settings window.
+    for (const auto& [key, button] : {std::pair{Qt::Key_Return, Ok}, std::pair{Qt::Key_Enter, Ok},
+                                      std::pair{Qt::Key_Escape, Cancel}}) {
+        new QShortcut(QKeySequence(key), this, [this, button] { confirm(button); },
+                      Qt::WidgetWithChildrenShortcut);
+    }
     load();
 }
 
@@ -181,13 +194,13 @@ QLineEdit* OptionsWindow::addRange(std::string_view key) {
 // The six case boxes and the plural box of a quiz, keys prefix + "Nom" … prefix + "Plu".
 void OptionsWindow::addCaseChecks(QBoxLayout* layout, const std::string& prefix) {
     static constexpr std::array<std::pair<const char*, const char*>, 7> cases{{
-        {"Nom", "Nominative"},
-        {"Acc", "Accusative"},
-        {"Dat", "Dative"},
-        {"Gen", "Genitive"},
-        {"Pre", "Prepositional"},
-        {"Ins", "Instrumental"},
-        {"Plu", "Plural"},
+        {"Nom", "&Nominative"},
+        {"Acc", "&Accusative"},
+        {"Dat", "&Dative"},
+        {"Gen", "&Genitive"},
+        {"Pre", "&Prepositional"},
+        {"Ins", "&Instrumental"},
+        {"Plu", "Pl&ural"},
     }};
     for (const auto& [suffix, caption] : cases) {
         addCheck(layout, prefix + suffix, caption);
@@ -195,20 +208,20 @@ void OptionsWindow::addCaseChecks(QBoxLayout* layout, const std::string& prefix)
 }
 
 void OptionsWindow::setupGeneralPage(QBoxLayout* page) {
-    page->addWidget(addPair("MasLang", "Direction", "Russian to English", "English to Russian"));
-    page->addWidget(addPair("MasTest", "Quiz Type", "Fill in the Blank", "Multiple Choice"));
-    addCheck(page, "MasIncPro", "Include Pronouns");
+    page->addWidget(addPair("MasLang", "Direction", "&Russian to English", "English &to Russian"));
+    page->addWidget(addPair("MasTest", "Quiz Type", "Fill in the &Blank", "Multiple &Choice"));
+    addCheck(page, "MasIncPro", "&Include Pronouns");
     auto* review = new QGroupBox("Review Due Words");
     auto* numbers = new QFormLayout(review);
-    numbers->addRow("Desired retention (%):",
+    numbers->addRow("De&sired retention (%):",
                     addNumber("Retention", kLowestRetentionPercent, kHighestRetentionPercent));
-    numbers->addRow("New words per day:", addNumber("NewPerDay", 0, kMostNewWordsPerDay));
+    numbers->addRow("New w&ords per day:", addNumber("NewPerDay", 0, kMostNewWordsPerDay));
     page->addWidget(review);
     auto* russian = new QGroupBox("Hearing and Typing Russian");
     auto* russianChecks = new QVBoxLayout(russian);
-    addCheck(russianChecks, "SpeakAns", "Speak answers")
+    addCheck(russianChecks, "SpeakAns", "Spea&k answers")
         ->setToolTip("Say the Russian of each question once it is judged");
-    addCheck(russianChecks, "LatinKeys", "Type Russian with Latin keys")
+    addCheck(russianChecks, "LatinKeys", "Type R&ussian with Latin keys")
         ->setToolTip("Latin keys type Russian letters in Russian boxes (zh gives ж)");
     page->addWidget(russian);
 }
@@ -224,70 +237,72 @@ QSpinBox* OptionsWindow::addNumber(std::string_view key, std::int64_t lowest,
 }
 
 void OptionsWindow::setupAdjectivePage(QBoxLayout* page) {
-    page->addWidget(addPair("AdjLang", "Prompted with:", "Russian", "English"));
+    page->addWidget(addPair("AdjLang", "P&rompted with:", "Russian", "English"));
     auto* columns = new QHBoxLayout;
     auto* longForms = new QVBoxLayout;
-    connect(addCheck(longForms, "AdjLong", "Long Form"), &QCheckBox::toggled, this,
+    connect(addCheck(longForms, "AdjLong", "L&ong Form"), &QCheckBox::toggled, this,
             &OptionsWindow::followLongForm);
     // The boxes that need the long form sit indented below it.
     auto* dependent = new QVBoxLayout;
     dependent->setContentsMargins(20, 0, 0, 0);
     addCaseChecks(dependent, "Adj");
-    addCheck(dependent, "AdjCom", "Comparative");
-    addCheck(dependent, "AdjSup", "Superlative");
+    addCheck(dependent, "AdjCom", "&Comparative");
+    addCheck(dependent, "AdjSup", "Superla&tive");
     longForms->addLayout(dependent);
     auto* others = new QVBoxLayout;
     others->setAlignment(Qt::AlignTop);
-    addCheck(others, "AdjShort", "Short Form");
-    addCheck(others, "AdjUse", "Usage");
+    addCheck(others, "AdjShort", "Short For&m");
+    addCheck(others, "AdjUse", "U&sage");
     columns->addLayout(longForms);
     columns->addLayout(others);
     page->addLayout(columns);
 }
 
 void OptionsWindow::setupNounPage(QBoxLayout* page) {
-    page->addWidget(addPair("NounLang", "Prompted With:", "Russian", "English"));
+    page->addWidget(addPair("NounLang", "P&rompted With:", "Russian", "English"));
     addCaseChecks(page, "Noun");
-    addCheck(page, "NounUse", "Usage");
+    addCheck(page, "NounUse", "U&sage");
 }
 
 void OptionsWindow::setupNumeralPage(QBoxLayout* page) {
     auto* range = new QHBoxLayout;
-    range->addWidget(new QLabel("Range:"));
-    range->addWidget(addRange("Nmin"));
+    QLineEdit* lowest = addRange("Nmin");
+    range->addWidget(labelFor("&Range:", lowest));
+    range->addWidget(lowest);
     range->addWidget(new QLabel(" --"));
     range->addWidget(addRange("Nmax"));
     range->addStretch();
     page->addLayout(range);
     auto* count = new QHBoxLayout;
-    count->addWidget(new QLabel("Number of Questions:"));
-    count->addWidget(addRange("Nques"));
+    QLineEdit* questions = addRange("Nques");
+    count->addWidget(labelFor("&Number of Questions:", questions));
+    count->addWidget(questions);
     count->addStretch();
     page->addLayout(count);
-    addCheck(page, "Ndecl", "Decline");
-    page->addWidget(addPair("NumType", "Numerals", "Cardinal", "Ordinal"));
+    addCheck(page, "Ndecl", "&Decline");
+    page->addWidget(addPair("NumType", "Numerals", "&Cardinal", "&Ordinal"));
 }
 
 void OptionsWindow::setupPronounPage(QBoxLayout* page) {
-    page->addWidget(addPair("ProLang", "Test in:", "Russian", "English"));
+    page->addWidget(addPair("ProLang", "&Test in:", "Russian", "English"));
     addCaseChecks(page, "Pro");
 }
 
 void OptionsWindow::setupVerbPage(QBoxLayout* page) {
-    page->addWidget(addPair("VerbLang", "Test in:", "Russian", "English"));
-    addCheck(page, "VerbNow", "Present Tense");
-    addCheck(page, "VerbPas", "Past Tense");
-    addCheck(page, "VerbPar", "Participles");
-    addCheck(page, "VerbAdv", "Verbal Adverb");
-    addCheck(page, "VerbImp", "Imperatives");
-    addCheck(page, "VerbPair", "Verb Pairs")->setToolTip("Imperfective vs. Perfective");
-    addCheck(page, "VerbUse", "Usage");
+    page->addWidget(addPair("VerbLang", "&Test in:", "Russian", "English"));
+    addCheck(page, "VerbNow", "&Present Tense");
+    addCheck(page, "VerbPas", "P&ast Tense");
+    addCheck(page, "VerbPar", "Pa&rticiples");
+    addCheck(page, "VerbAdv", "Verbal A&dverb");
+    addCheck(page, "VerbImp", "&Imperatives");
+    addCheck(page, "VerbPair", "&Verb Pairs")->setToolTip("Imperfective vs. Perfective");
+    addCheck(page, "VerbUse", "U&sage");
 }
 
 void OptionsWindow::setupButtons(QBoxLayout* layout) {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    const std::array<QString, 3> captions{"OK", "Apply", "Cancel"};
+    const std::array<QString, 3> captions{"OK", "Appl&y", "Cancel"};
     for (int i = 0; i < 3; ++i) {
         buttons_[i] = new QPushButton(captions[i]);
         buttons_[i]->setObjectName("cmdOk" + QString::number(i));

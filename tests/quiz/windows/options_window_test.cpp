@@ -53,6 +53,10 @@ class OptionsWindowTest : public ::testing::Test {
         range(2)->setText(highest);
     }
 
+    QWidget* focused() {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : window_;
+    }
     QString stored(const char* key) { return env_.settings.read("Test", key, "(none)"); }
     bool isOpen() { return !main_.childArea().subWindowList().isEmpty(); }
 
@@ -69,15 +73,15 @@ TEST_F(OptionsWindowTest, FirstUseShowsTheDefaults) {
         EXPECT_TRUE(option(first)->isChecked()) << first;
         EXPECT_FALSE(option(first + 1)->isChecked()) << first;
     }
-    EXPECT_EQ(option(0)->text(), "Russian to English");
-    EXPECT_EQ(option(3)->text(), "Multiple Choice");
-    EXPECT_EQ(option(12)->text(), "Cardinal");
+    EXPECT_EQ(option(0)->text(), "&Russian to English");
+    EXPECT_EQ(option(3)->text(), "Multiple &Choice");
+    EXPECT_EQ(option(12)->text(), "&Cardinal");
     for (int index = 0; index < 36; ++index) {
         EXPECT_TRUE(check(index)->isChecked()) << index;
         EXPECT_TRUE(check(index)->isEnabled()) << index;
     }
     for (int index : {4, 10, 22}) {
-        EXPECT_EQ(check(index)->text(), "Prepositional");
+        EXPECT_EQ(check(index)->text(), "&Prepositional");
     }
     EXPECT_EQ(range(0)->text(), "1");
     EXPECT_EQ(range(1)->text(), "10");
@@ -199,12 +203,54 @@ TEST_F(OptionsWindowTest, CtrlTabSelectsTheNextTabAndWraps) {
     check(0)->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), check(0));
     for (int expected : {1, 2, 3, 4, 5, 0}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(tabs->currentIndex(), expected);
     }
     button(2)->setFocus();
     QTest::keyClick(button(2), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), 1);
+}
+
+// Access keys work on the page in sight only (Alt+P is a case on one page, a tense on another);
+// Enter answers as OK and Esc as Cancel.
+TEST_F(OptionsWindowTest, TheKeyboardReachesEveryOptionAndAnswersTheWindow) {
+    main_.show();
+    main_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
+    open();
+    auto* tabs = control<QTabWidget>("tbsOptions");
+    auto boxCaptioned = [this](const QString& caption) {
+        for (QCheckBox* box : window_->findChildren<QCheckBox*>()) {
+            if (box->text() == caption) {
+                return box;
+            }
+        }
+        ADD_FAILURE() << caption.toStdString();
+        return static_cast<QCheckBox*>(nullptr);
+    };
+    QCheckBox* speak = boxCaptioned("Spea&k answers");
+    // A button's access key clicks it the way a mouse would, after a moment.
+    QTest::keyClick(focused(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([speak] { return speak->isChecked(); }));
+
+    tabs->setCurrentIndex(5);
+    QCheckBox* present = boxCaptioned("&Present Tense");
+    QTest::keyClick(focused(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([present] { return !present->isChecked(); }));
+    EXPECT_TRUE(check(4)->isChecked()); // the nouns' prepositional, on a hidden page
+
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(stored("SpeakAns"), "(none)");
+
+    open();
+    tabs = control<QTabWidget>("tbsOptions");
+    tabs->setCurrentIndex(3);
+    QTest::keyClick(focused(), Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), range(0));
+    QTest::keyClick(range(0), Qt::Key_Return);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(stored("Nmin"), "1");
 }
 
 TEST_F(OptionsWindowTest, OpensOnceAsAChildOfTheMainWindow) {
