@@ -107,8 +107,9 @@ OptionsWindow::OptionsWindow(app::Frame& frame, QWidget* parent) : QWidget(paren
     // Enter and Esc answer the window as OK and Cancel do, as in any settings window.
     for (const auto& [key, button] : {std::pair{Qt::Key_Return, Ok}, std::pair{Qt::Key_Enter, Ok},
                                       std::pair{Qt::Key_Escape, Cancel}}) {
-        new QShortcut(QKeySequence(key), this, [this, button] { confirm(button); },
-                      Qt::WidgetWithChildrenShortcut);
+        new QShortcut(
+            QKeySequence(key), this, [this, button] { confirm(button); },
+            Qt::WidgetWithChildrenShortcut);
     }
     load();
 }
