@@ -23,8 +23,12 @@ ReadPosition ReadWords::position() const {
 
 namespace {
 
+// How many words are added between two reports of the read position: a file's position costs a
+// system call, and no progress bar moves by one word of thousands.
+constexpr std::size_t wordsPerReport = 64;
+
 // Reports the read position in steps that fit the progress's int. The position is only asked
-// for when someone follows the progress: a file's position costs a system call.
+// for when someone follows the progress.
 void reportPosition(const ImportControl& control, const WordSource& words) {
     if (!control.progress) {
         return;
@@ -53,9 +57,11 @@ std::size_t addWords(store::Database& database, WordSource& words, const ImportC
             words.checkRest();
             throw SourceError(word->line, error.what());
         }
-        ++added;
-        reportPosition(control, words);
+        if (++added % wordsPerReport == 0) {
+            reportPosition(control, words);
+        }
     }
+    reportPosition(control, words);
     import.commit();
     return added;
 }

@@ -43,13 +43,22 @@ class WordImport : public ::testing::Test {
     std::optional<store::OpenList> list_;
 };
 
-TEST_F(WordImport, AddsEveryWordAndReportsEachStep) {
+// The progress moves every 64 words and reaches its end once the last word is in.
+TEST_F(WordImport, AddsEveryWordAndReportsItsProgress) {
     std::vector<std::pair<int, int>> steps;
     const ImportControl control{[&](int value, int maximum) { steps.emplace_back(value, maximum); },
                                 {}};
     EXPECT_EQ(addWords(list_->database(), {word(2, "один"), word(3, "два")}, control), 2u);
-    EXPECT_THAT(steps, ElementsAre(std::pair(1, 2), std::pair(2, 2)));
+    EXPECT_THAT(steps, ElementsAre(std::pair(2, 2)));
     EXPECT_THAT(russianWords(), ElementsAre("несохранённое", "один", "два"));
+
+    steps.clear();
+    std::vector<SourceWord> many;
+    for (int line = 1; line <= 130; ++line) {
+        many.push_back(word(line, "слово" + std::to_string(line)));
+    }
+    EXPECT_EQ(addWords(list_->database(), many, control), 130u);
+    EXPECT_THAT(steps, ElementsAre(std::pair(64, 130), std::pair(128, 130), std::pair(130, 130)));
 }
 
 // Cancelling, or a word the list refuses, takes back every word added so far and nothing that
