@@ -27,9 +27,7 @@ void WordClassPicker::open(const QRect& cell, const QString& wordType, const QSt
         findItems(wordType, Qt::MatchExactly | Qt::MatchCaseSensitive);
     setCurrentItem(same.isEmpty() ? nullptr : same.front());
     if (same.isEmpty()) {
-        // The first class is highlighted for Enter, but leaving the picker writes nothing.
-        clearSelection();
-        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        highlightFirst();
     }
     if (!typed.isEmpty()) {
         keyboardSearch(typed);
@@ -40,9 +38,27 @@ void WordClassPicker::open(const QRect& cell, const QString& wordType, const QSt
     setFocus(Qt::OtherFocusReason);
 }
 
+void WordClassPicker::highlightFirst() {
+    // The first class is highlighted for Enter, but leaving the picker writes nothing.
+    clearSelection();
+    selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+}
+
 void WordClassPicker::dismiss() {
     open_ = false;
     hide();
+}
+
+void WordClassPicker::keyboardSearch(const QString& search) {
+    const bool noneChosen = selectedItems().isEmpty();
+    if (noneChosen) {
+        // The highlight on the first class is only for Enter: a new search would skip it.
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    QListWidget::keyboardSearch(search);
+    if (noneChosen && !currentIndex().isValid()) {
+        highlightFirst();
+    }
 }
 
 void WordClassPicker::pick() {

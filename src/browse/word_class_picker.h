@@ -19,6 +19,9 @@ class WordClassPicker : public QListWidget {
     void open(const QRect& cell, const QString& wordType, const QString& typed);
     // Hides the picker without writing.
     void dismiss();
+    // A key searches the classes from the first one when none is chosen yet, so that "a" on a
+    // blank cell finds Adjective rather than the class after the highlighted first one.
+    void keyboardSearch(const QString& search) override;
 
   signals:
     void picked(const QString& wordType);
@@ -28,6 +31,7 @@ class WordClassPicker : public QListWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void highlightFirst();
     void pick();
 
     bool open_ = false;

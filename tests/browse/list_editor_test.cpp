@@ -177,6 +177,38 @@ TEST_F(ListEditorTest, ThePickerListsTheSixClassesAndWritesOnlyWhenAClassIsChose
               "null");
 }
 
+// A key finds the first class it begins, on a blank cell too, whether it opened the picker or
+// was typed into it.
+TEST_F(ListEditorTest, AKeyChoosesTheFirstClassItBegins) {
+    openList({{"стол", "table", "Noun"}});
+    const struct {
+        const char* russian;
+        bool typedIntoGrid;
+        char key;
+        const char* chosen;
+    } cases[] = {{"новый", true, 'a', "Adjective"},
+                 {"в", false, 'a', "Adjective"},
+                 {"читать", true, 'v', "Verb"},
+                 {"быстро", false, 'x', "Adjective"}};
+    for (const auto& typed : cases) {
+        SCOPED_TRACE(typed.russian);
+        const int last = model().wordCount();
+        typeInto(last, 0, QString::fromUtf8(typed.russian));
+        grid().setCurrentIndex(model().index(last, 2));
+        if (typed.typedIntoGrid) {
+            QTest::keyClick(&grid(), typed.key);
+        } else {
+            grid().edit(model().index(last, 2));
+            QTest::keyClick(&picker(), typed.key);
+        }
+        ASSERT_TRUE(picker().isVisible());
+        QTest::keyClick(&picker(), Qt::Key_Return);
+        EXPECT_EQ(cell(last, 2).toStdString(), typed.chosen);
+        // A key typed later than this begins a new search, as the next word's would.
+        QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    }
+}
+
 // Enter writes the class the picker shows highlighted, also before any key has moved it.
 TEST_F(ListEditorTest, EnterInThePickerWritesTheHighlightedClass) {
     openList({{"стол", "table", "Noun"}});
