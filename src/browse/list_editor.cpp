@@ -326,6 +326,7 @@ void ListEditor::popUpEditMenu(QWidget* source, const QPoint& position) {
 bool ListEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick && watched == grid_->viewport() &&
         frame_.commands().action("advanced")->isChecked()) {
+        grid_->dropDelayedEdit();
         advanced();
         return true;
     }

@@ -54,6 +54,12 @@ bool WordGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     return true;
 }
 
+void WordGrid::dropDelayedEdit() {
+    // A change of the current cell ends a waiting edit; CurrentChanged is no edit trigger of
+    // this grid, so the call itself opens nothing.
+    QTableView::edit(currentIndex(), CurrentChanged, nullptr);
+}
+
 void WordGrid::scrollContentsBy(int dx, int dy) {
     emit scrolled();
     QTableView::scrollContentsBy(dx, dy);

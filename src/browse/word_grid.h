@@ -19,6 +19,9 @@ class WordGrid : public QTableView {
     explicit WordGrid(QWidget* parent = nullptr);
 
     using QTableView::edit;
+    // Drops the edit that a click on the current cell has begun and that waits out the
+    // double-click time, for a double-click that is taken for something else.
+    void dropDelayedEdit();
 
   signals:
     // The learner began to edit a word-class cell; `typed` holds the key that began it, if any.

@@ -34,11 +34,14 @@ class ListEditorTest : public lexibor::testing::BrowseTest {
         QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, middle);
     }
 
-    // Double-clicks a cell; true when that began editing it in place.
+    // Double-clicks a cell; true when that began editing it in place. The click before makes
+    // the row current, as the learner's is when they have just typed the word; the grid waits
+    // out the double-click time before it edits a current cell that was clicked.
     bool doubleClickStartsEditing(int row, int column) {
         const QRect cellRect = grid().visualRect(model().index(row, column));
         QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cellRect.center());
         QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, cellRect.center());
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
         QLineEdit* box = cellBox();
         if (box) {
             QTest::keyClick(box, Qt::Key_Escape);
