@@ -24,6 +24,35 @@ namespace {
 
 constexpr int markSize = 48;
 
+// Keeps every key and click from the window it was meant for while it is installed.
+class InputDropper : public QObject {
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// Keys pressed and clicks made while the answer was shown were meant for that answer: left to
+// run, the Enter that a learner presses to move on would answer the next question unseen.
+void dropInputOfThePause() {
+    InputDropper dropper;
+    qApp->installEventFilter(&dropper);
+    QApplication::processEvents();
+    qApp->removeEventFilter(&dropper);
+}
+
 } // namespace
 
 QuizDialog::QuizDialog(app::Services& services, const store::Database& list,
@@ -126,6 +155,7 @@ void QuizDialog::pauseShowingTheAnswer() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
     services_.pauses.pause(pause_);
+    dropInputOfThePause();
 }
 
 void QuizDialog::endQuiz() {

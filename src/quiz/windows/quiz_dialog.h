@@ -56,7 +56,8 @@ class QuizDialog : public QDialog {
     void judged(std::string_view question, std::string_view answer);
     void showMark(bool right);
     void hideMarks();
-    // Shows everything changed so far, then waits the quiz's pause.
+    // Shows everything changed so far, then waits the quiz's pause; what the learner typed or
+    // clicked meanwhile is dropped.
     void pauseShowingTheAnswer();
     // Closes the window after the quiz's last question.
     void endQuiz();

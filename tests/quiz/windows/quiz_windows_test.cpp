@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace lexibor::quiz {
 namespace {
@@ -154,6 +156,37 @@ TEST_F(QuizWindowTest, TypedQuizMarksTheAnswerAndShowsTheExpectedOneAfterAMiss) 
                 ElementsAre(MissedQuestion{"Noun", "книга", "Книгу", "книги"},
                             MissedQuestion{"Noun", "стол", "Passed", "стола"}));
     EXPECT_THAT(readResults(list_.db()), ElementsAre(QuizResult{"Noun", 1, 50}));
+}
+
+// Enter pressed again to move on, or a letter typed, while the answer is shown, is dropped: the
+// next question waits for its own answer.
+TEST_F(QuizWindowTest, KeysPressedDuringThePauseDoNotAnswerTheNextQuestion) {
+    writeQuestionSet(
+        list_.db(), "Noun",
+        {{"книга", "книги", "Genitive Singular"}, {"стол", "стола", "Genitive Singular"}});
+    TypedQuizWindow window(services_, list_.db(), "Noun", {});
+    window.show();
+    click(&window, "cmdPass0");
+    auto* answer = child<QLineEdit>(&window, "txtResp");
+    bool typed = false;
+    pauses_.during = [&] {
+        if (std::exchange(typed, true)) {
+            return;
+        }
+        for (const Qt::Key key : {Qt::Key_X, Qt::Key_Return}) {
+            const QString text = key == Qt::Key_Return ? QString("\r") : QString("x");
+            QApplication::postEvent(answer, new QKeyEvent(QEvent::KeyPress, key, {}, text));
+            QApplication::postEvent(answer, new QKeyEvent(QEvent::KeyRelease, key, {}, text));
+        }
+    };
+    answer->insert("книги");
+    QTest::keyClick(answer, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(text(&window, "lblTest0"), "стол");
+    EXPECT_EQ(answer->text(), "");
+    EXPECT_EQ(text(&window, "lblTest2").toStdString(),
+              "Question: 2 out of 2\nNumber Correct: 1\nPercent Correct: 100");
+    EXPECT_THAT(readMisses(list_.db()), ::testing::IsEmpty());
 }
 
 TEST_F(QuizWindowTest, QuittingARunningQuizAsksFirst) {
