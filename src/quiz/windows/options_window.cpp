@@ -108,7 +108,7 @@ OptionsWindow::OptionsWindow(app::Frame& frame, QWidget* parent) : QWidget(paren
     for (const auto& [key, button] : {std::pair{Qt::Key_Return, Ok}, std::pair{Qt::Key_Enter, Ok},
                                       std::pair{Qt::Key_Escape, Cancel}}) {
         new QShortcut(
-            QKeySequence(key), this, [this, button] { confirm(button); },
+            QKeySequence(key), this, [this, pressed = button] { confirm(pressed); },
             Qt::WidgetWithChildrenShortcut);
     }
     load();
