@@ -153,10 +153,29 @@ bool ChoiceQuizWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void ChoiceQuizWindow::startOrNext() {
     if (!quiz_.isRunning()) {
-        quiz_.start() ? showQuestion() : endQuiz();
+        if (quiz_.start()) {
+            showQuestion();
+            return;
+        }
+        sayNothingCouldBeOffered();
+        endQuiz();
         return;
     }
     judge(chosenPlace());
+}
+
+// Every question was left out for want of wrong choices: without a word the window would
+// close as if the quiz had been answered.
+void ChoiceQuizWindow::sayNothingCouldBeOffered() {
+    services().questions.ask(
+        this, app::MessageRequest{windowTitle(),
+                                  "No question could be offered as a multiple choice: each word "
+                                  "needs at least one other word of its class in " +
+                                      listName() +
+                                      " to draw its wrong choices from.\n\nAdd more words of "
+                                      "each class, or choose Fill in the Blank in the quiz "
+                                      "settings.",
+                                  QMessageBox::Information});
 }
 
 void ChoiceQuizWindow::judge(std::optional<std::size_t> chosen) {

@@ -50,6 +50,7 @@ class ChoiceQuizWindow : public QuizDialog {
     std::string_view rightChoice() const;
     void moveOn();
     void showQuestion();
+    void sayNothingCouldBeOffered();
     void clearChoices();
     std::optional<std::size_t> chosenPlace() const;
 

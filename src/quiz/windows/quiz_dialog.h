@@ -45,6 +45,8 @@ class QuizDialog : public QDialog {
                std::chrono::milliseconds pause, bool speaksAnswers, QWidget* parent);
 
     app::Services& services() { return services_; }
+    // The name of the list the quiz asks, as the learner knows it.
+    const QString& listName() const { return listName_; }
     // The buttons cmdPass0 (Start / Next), cmdPass1 (Pass), cmdPass2 (Quit) and cmdSpeak, in a
     // row.
     QLayout* buttonRow();

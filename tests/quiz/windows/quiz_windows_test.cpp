@@ -348,6 +348,24 @@ TEST_F(QuizWindowTest, ChoiceQuizShowsTheRightChoiceInBlueAfterAMiss) {
 }
 
 // Keys alone answer: arrows and digits choose, Enter judges and moves on.
+// With no other word of its class, a question has no wrong choices and is left out; when that
+// leaves nothing, the window says why before it closes.
+TEST_F(QuizWindowTest, AChoiceQuizWithNothingToOfferSaysWhy) {
+    list_.word("книга", "book", "Noun");
+    list_.word("читать", "to read", "Verb");
+    writeQuestionSet(list_.db(), "General",
+                     {{"книга", "book", "Noun"}, {"читать", "to read", "Verb"}});
+    ChoiceQuizWindow window(services_, list_.db(), "General", {});
+    window.show();
+    env_.questions.expect("No question could be offered as a multiple choice");
+    click(&window, "cmdPass0");
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_EQ(env_.questions.asked.size(), 1U);
+    EXPECT_EQ(env_.questions.asked[0].title, "General Quiz");
+    EXPECT_THAT(env_.questions.asked[0].text.toStdString(),
+                ::testing::HasSubstr("Fill in the Blank"));
+}
+
 TEST_F(QuizWindowTest, ChoiceQuizIsAnsweredFromTheKeyboard) {
     list_.word("книга", "book", "Noun");
     list_.word("стол", "table", "Noun");
