@@ -5,6 +5,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QDateTime>
 #include <QDateTimeAxis>
@@ -124,6 +125,8 @@ QChart* bandsChart(const memory::RecallBands& bands) {
     series->setLabelsVisible(true);
     auto* names = new QBarCategoryAxis;
     names->append({"Known", "Fading", "Due", "New"});
+    // A name lying flat is cut to its bar's width; standing upright it has the axis's height.
+    names->setLabelsAngle(-90);
     attach(*chart, series, names,
            countAxis(std::max({bands.known, bands.fading, bands.due, bands.fresh})));
     chart->legend()->hide();
@@ -133,14 +136,19 @@ QChart* bandsChart(const memory::RecallBands& bands) {
 QChart* forecastChart(const std::vector<store::DueOnDay>& forecast) {
     QChart* chart = emptyChart(QString("Reviews due in the next %1 days").arg(forecast.size()));
     auto* set = new QBarSet("Reviews due");
-    auto* days = new QBarCategoryAxis;
+    // The bars stand at 0, 1, 2 ...; every fifth day is named under its bar, with the room of five
+    // bars for its date, which a label of one narrow bar would not have.
+    auto* days = new QCategoryAxis;
+    days->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    days->setRange(-0.5, static_cast<double>(forecast.size()) - 0.5);
     std::int64_t highest = 0;
     for (const store::DueOnDay& due : forecast) {
         *set << static_cast<double>(due.words);
-        // Month and day are enough for the next weeks; every fifth day is named.
+        // Month and day are enough for the next weeks.
         const std::int64_t offset = due.day - forecast.front().day;
-        days->append(offset % 5 == 0 ? qtext(memory::dayText(due.day)).mid(5)
-                                     : QString(offset, QChar(0x200B)));
+        if (offset % 5 == 0) {
+            days->append(qtext(memory::dayText(due.day)).mid(5), static_cast<double>(offset));
+        }
         highest = std::max(highest, due.words);
     }
     auto* series = new QBarSeries;

@@ -16,6 +16,8 @@
 #include <QChartView>
 #include <QDateTimeAxis>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -100,6 +102,33 @@ TEST_F(StatisticsWindowTest, EveryChartAreaIsDrawn) {
     showPage(2);
     EXPECT_GT(coloursShown(child<QChartView>("chtBands")), 8u);
     EXPECT_GT(coloursShown(child<QChartView>("chtForecast")), 8u);
+}
+
+// Every label a chart shows, as drawn: the chart cuts a label that has no room to "...".
+QStringList chartTexts(QChartView& view) {
+    QStringList texts;
+    for (QGraphicsItem* item : view.scene()->items()) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+            texts << text->toPlainText();
+        }
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item); text && text->isVisible()) {
+            texts << text->text();
+        }
+    }
+    return texts;
+}
+
+// The charts' labels are shown whole at the window's first size in the frame.
+TEST_F(StatisticsWindowTest, ChartLabelsAreNotCut) {
+    showPage(2);
+    for (const char* name : {"chtBands", "chtForecast"}) {
+        auto& view = child<QChartView>(name);
+        const QStringList texts = chartTexts(view);
+        EXPECT_FALSE(texts.isEmpty()) << name;
+        for (const QString& text : texts) {
+            EXPECT_FALSE(text.contains("...")) << name << ": " << text.toStdString();
+        }
+    }
 }
 
 // What the window's first paint shows, and the pointer meanwhile.
