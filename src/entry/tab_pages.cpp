@@ -15,6 +15,9 @@ TabPages::TabPages(const QString& stripName, QWidget* parent)
     // Every tab shows its whole caption: the strip sets the least width of the pages.
     strip_->setUsesScrollButtons(false);
     strip_->setElideMode(Qt::ElideNone);
+    // The strip takes no letters, so it takes no focus either: a window opens with the focus in
+    // its first box, and the tabs are chosen by their access keys, Ctrl+Tab or the mouse.
+    strip_->setFocusPolicy(Qt::NoFocus);
     pages_->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

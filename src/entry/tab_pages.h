@@ -2,7 +2,8 @@
 
 // A tab strip over a stack of pages: only the page of the selected tab shows. Ctrl+Tab anywhere in
 // the window that holds it moves to the next tab, from the last back to the first, while the strip
-// is available; an unavailable strip keeps its page until the window selects another.
+// is available; an unavailable strip keeps its page until the window selects another. The strip
+// itself never holds the focus.
 
 #include <QWidget>
 

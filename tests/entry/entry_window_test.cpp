@@ -83,6 +83,21 @@ TEST_F(EntryWindowTest, WindowsCarryTheirNamesAndBoundedRussianBoxes) {
     EXPECT_TRUE(face.family().contains("Serif")) << face.family().toStdString();
 }
 
+// A window opens with the focus where the learner types first: its first form box, or the first
+// case of a preposition; never the tab strip, which takes no letters.
+TEST_F(EntryWindowTest, EachWindowOpensWithTheFocusOnItsFirstEntry) {
+    for (const auto& [wordType, russian, first] :
+         {std::tuple{"Noun", "дом", "txtNoun5"}, std::tuple{"Adjective", "новый", "txtAdj0"},
+          std::tuple{"Verb", "делать", "txtVerb0"}, std::tuple{"Preposition", "на", "chkCase0"}}) {
+        SCOPED_TRACE(wordType);
+        QWidget* window = open(addWord(russian, "x", wordType), wordType);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), first);
+        window->parentWidget()->close();
+        leave();
+    }
+}
+
 TEST_F(EntryWindowTest, OnlyTheFourClassesHaveAWindowOfTheirOwnAndEachExistsOnce) {
     const std::int64_t id = addWord("быстро", "fast", "Adverb");
     EXPECT_EQ(open(id, "Adverb"), nullptr);
