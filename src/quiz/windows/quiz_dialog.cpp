@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -64,6 +65,19 @@ QuizDialog::QuizDialog(app::Services& services, const store::Database& list,
     setupButtons();
     setupSpeakButton();
     setupMarks();
+    // The window opens on Start, so the keyboard has somewhere to go before the first question.
+    buttons_[0]->setFocus();
+}
+
+void QuizDialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Only before the start: the Enter that answers the last question reaches here too, once the
+    // answer box has passed it on.
+    if (enter && !isRunning() && !ranToEnd_ && event->modifiers() == Qt::NoModifier) {
+        pressStartOrNext();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void QuizDialog::setupButtons() {

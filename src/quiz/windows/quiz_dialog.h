@@ -39,6 +39,9 @@ class QuizDialog : public QDialog {
     void reject() override;
 
   protected:
+    // Enter before the first question starts the quiz, as Start does.
+    void keyPressEvent(QKeyEvent* event) override;
+
     // `list` is the list the quiz records its answers in; `speaksAnswers` says the Russian of
     // each question once it is judged.
     QuizDialog(app::Services& services, const store::Database& list,

@@ -392,6 +392,27 @@ TEST_F(QuizWindowTest, ChoiceQuizIsAnsweredFromTheKeyboard) {
     EXPECT_EQ(pauses_.pauses.size(), 1u);
 }
 
+// Both kinds of quiz window open with Start in focus, and Enter starts the quiz from there.
+TEST_F(QuizWindowTest, EnterStartsAQuizFromTheFocusItOpensWith) {
+    list_.word("книга", "book", "Noun");
+    list_.word("стол", "table", "Noun");
+    writeQuestionSet(list_.db(), "General", {{"книга", "book", "Noun"}, {"стол", "table", "Noun"}});
+    env_.random.values = {0.0, 0.5};
+    TypedQuizWindow typed(services_, list_.db(), "General", {});
+    ChoiceQuizWindow choice(services_, list_.db(), "General", {});
+    for (QWidget* window : std::initializer_list<QWidget*>{&typed, &choice}) {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_EQ(QApplication::focusWidget(), child(window, "cmdPass0"))
+            << window->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(text(window, "cmdPass0"), "&Next") << window->objectName().toStdString();
+        EXPECT_FALSE(text(window, "lblTest0").isEmpty());
+        window->hide();
+    }
+}
+
 // Whole quizzes run from the main window's quiz commands on a real list.
 class QuizCommandTest : public ::testing::Test {
   protected:
