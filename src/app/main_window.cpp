@@ -158,12 +158,11 @@ void MainWindow::runCommand(const QString& toolName) {
 }
 
 void MainWindow::storePendingEdits() {
-    // A grid cell's box hands its text to the list when it loses the focus; any other box gets
-    // the focus back afterwards.
+    // A grid cell's box hands its text to the list and closes when it loses the focus, which
+    // then goes to its grid; any other box gets the focus back afterwards.
     QPointer<QWidget> focus = QApplication::focusWidget();
-    const bool inGrid =
-        focus && qobject_cast<QAbstractItemView*>(
-                     focus->parentWidget() ? focus->parentWidget()->parentWidget() : nullptr);
+    QPointer<QAbstractItemView> grid = qobject_cast<QAbstractItemView*>(
+        focus && focus->parentWidget() ? focus->parentWidget()->parentWidget() : nullptr);
     if (focus) {
         focus->clearFocus();
     }
@@ -172,7 +171,9 @@ void MainWindow::storePendingEdits() {
             entry->storeEdits();
         }
     }
-    if (focus && !inGrid) {
+    if (grid) {
+        grid->setFocus();
+    } else if (focus) {
         focus->setFocus();
     }
 }

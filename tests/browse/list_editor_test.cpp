@@ -544,5 +544,25 @@ TEST_F(ListEditorTest, UndoNeverReachesBehindASaveAndCtrlZInACellUndoesItsTyping
     EXPECT_TRUE(enabled("undo"));
 }
 
+// Saving while a cell is being typed stores its text, closes its box and leaves the keyboard in
+// the grid, where the arrows move on, rather than nowhere.
+TEST_F(ListEditorTest, SavingWhileTypingInACellLeavesTheKeyboardInTheGrid) {
+    openList({{"дом", "house", "Noun"}, {"кот", "cat", "Noun"}});
+    grid().setCurrentIndex(model().index(0, 1));
+    grid().edit(model().index(0, 1));
+    QLineEdit* box = cellBox();
+    ASSERT_NE(box, nullptr);
+    box->selectAll();
+    QTest::keyClicks(box, "home");
+    window_.runCommand("save");
+    QApplication::processEvents();
+    EXPECT_EQ(cell(0, 1), "home");
+    EXPECT_FALSE(window_.session().isChanged());
+    EXPECT_EQ(cellBox(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), &grid());
+    QTest::keyClick(&grid(), Qt::Key_Down);
+    EXPECT_EQ(grid().currentIndex(), model().index(1, 1));
+}
+
 } // namespace
 } // namespace lexibor::browse
