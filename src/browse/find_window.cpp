@@ -10,6 +10,7 @@
 #include "help/manual.h"
 #include "notice/notice_box.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
@@ -46,7 +47,7 @@ FindWindow::FindWindow(app::Frame& frame)
 }
 
 void FindWindow::setupControls() {
-    auto* label = new QLabel("Find:", this);
+    auto* label = new QLabel("F&ind:", this);
     label->setObjectName("Label1");
     text1_ = new QLineEdit(this);
     text1_->setObjectName("Text1");
@@ -54,10 +55,10 @@ void FindWindow::setupControls() {
     label->setBuddy(text1_);
     auto* frame = new QGroupBox("Language", this);
     frame->setObjectName("Frame1");
-    russian_ = new QRadioButton("Russian", frame);
+    russian_ = new QRadioButton("&Russian", frame);
     russian_->setObjectName("optLang0");
     russian_->setChecked(true);
-    english_ = new QRadioButton("English", frame);
+    english_ = new QRadioButton("En&glish", frame);
     english_->setObjectName("optLang1");
     auto* languages = new QHBoxLayout(frame);
     languages->addWidget(russian_);
@@ -168,7 +169,50 @@ bool FindWindow::offerToCommandBar(const QKeyEvent& key) {
     return false;
 }
 
+// The control an access key of this window's own stands for: a button, or a label's buddy.
+QWidget* FindWindow::accessKeyTarget(const QKeyEvent& key) const {
+    if (key.modifiers() != Qt::AltModifier) {
+        return nullptr;
+    }
+    const QKeySequence pressed(key.keyCombination());
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed) {
+            return button;
+        }
+    }
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->buddy() && QKeySequence::mnemonic(label->text()) == pressed) {
+            return label->buddy();
+        }
+    }
+    return nullptr;
+}
+
+// A tool window shares the main window's activation, so the main window's menu bar would take
+// Alt+F (File) from the Find button: the window claims the access keys of its own controls
+// before any shortcut sees them and presses the control itself, leaving the focus in the box.
+bool FindWindow::takeAccessKey(QEvent& event) {
+    if (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress) {
+        return false;
+    }
+    QWidget* target = accessKeyTarget(static_cast<const QKeyEvent&>(event));
+    if (!target) {
+        return false;
+    }
+    if (event.type() == QEvent::ShortcutOverride) {
+        event.accept();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+        button->click();
+    } else {
+        target->setFocus(Qt::ShortcutFocusReason);
+    }
+    return true;
+}
+
 bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (takeAccessKey(*event)) {
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && offerToCommandBar(*static_cast<QKeyEvent*>(event))) {
         return true;
     }

@@ -50,6 +50,8 @@ class FindWindow : public QDialog {
     void followActivation(QWindow* focusWindow);
     void setActive(bool active);
     bool offerToCommandBar(const QKeyEvent& key);
+    QWidget* accessKeyTarget(const QKeyEvent& key) const;
+    bool takeAccessKey(QEvent& event);
 
     app::Frame& frame_;
     QLineEdit* text1_ = nullptr;

@@ -80,6 +80,33 @@ TEST_F(FindWindowTest, OpensAsTheSmallTopmostFindWordWindow) {
     EXPECT_EQ(FindWindow::of(window_), nullptr);
 }
 
+// The window's access keys are its own even though the main window's menu bar stays live
+// beside it: Alt+F finds rather than opening the File menu, Alt+G chooses English, Alt+I goes
+// back to the box; a key of no control of the window (Alt+E, Edit) is left to the menu bar.
+TEST_F(FindWindowTest, AccessKeysPressTheWindowsOwnControls) {
+    FindWindow& find = openFind();
+    QLineEdit& box = find.searchBox();
+    // As the window system delivers a key: first offered to shortcuts, then pressed in the
+    // control that has the focus.
+    auto press = [](QWidget* focus, Qt::Key key) {
+        QKeyEvent claim(QEvent::ShortcutOverride, key, Qt::AltModifier);
+        QApplication::sendEvent(focus, &claim);
+        if (claim.isAccepted()) {
+            QKeyEvent keyPress(QEvent::KeyPress, key, Qt::AltModifier);
+            QApplication::sendEvent(focus, &keyPress);
+        }
+        return claim.isAccepted();
+    };
+    EXPECT_TRUE(press(&box, Qt::Key_G));
+    EXPECT_TRUE(find.findChild<QRadioButton*>("optLang1")->isChecked());
+    box.setText("table");
+    EXPECT_TRUE(press(&box, Qt::Key_F));
+    EXPECT_EQ(currentRussian(), "стол");
+    EXPECT_TRUE(press(find.findChild<QRadioButton*>("optLang0"), Qt::Key_I));
+    EXPECT_EQ(find.focusWidget(), &box);
+    EXPECT_FALSE(press(&box, Qt::Key_E));
+}
+
 TEST_F(FindWindowTest, EachFindMovesToTheNextMatchThenSaysThereAreNoMoreAndStartsAgain) {
     openFind();
     EXPECT_EQ(findNext("ст*"), "стена");
