@@ -24,6 +24,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <utility>
 
 namespace lexibor::entry {
 namespace {
@@ -126,12 +127,16 @@ void EntryWindow::load() {
         if (!record) {
             return;
         }
+        changed_ = false;
         if (completeRecord(*record)) {
             store::writeRecordCodes(database(), kind_.layout, *record);
         }
+        // What the load completed is new to the list; showing the record in the boxes is not.
+        const bool completed = changed_;
         record_ = std::move(record);
         recordList_ = &frame_.session().list();
         showRecord(*record_);
+        changed_ = completed;
         if (formMarks_) {
             formMarks_->recheckAll();
         }
@@ -175,7 +180,8 @@ void EntryWindow::writeRecord(store::WordRecord record) {
         reportFailure(tr("stored in"), error);
         return;
     }
-    if (changed_) {
+    // Once stored, the change is the list's to keep or undo; the boxes hold nothing newer.
+    if (std::exchange(changed_, false)) {
         frame_.session().markChanged();
     }
     if (!tooLong.isEmpty()) {

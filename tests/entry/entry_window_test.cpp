@@ -129,7 +129,8 @@ TEST_F(EntryWindowTest, AWordOfAnotherClassLeavesTheWindowAlone) {
 }
 
 // The window's own changed flag is set by changes, also those of a load, and only a store made
-// after one marks the list as changed.
+// after one marks the list as changed: once stored, a change is the list's, so a store after a
+// save finds nothing new and closing asks nothing.
 TEST_F(EntryWindowTest, AStoreMarksTheListChangedOnlyAfterAChange) {
     const std::int64_t id = addWord("к", "towards", "Preposition");
     QWidget* window = open(id, "Preposition");
@@ -141,6 +142,13 @@ TEST_F(EntryWindowTest, AStoreMarksTheListChangedOnlyAfterAChange) {
     EXPECT_FALSE(window_.session().isChanged());
     leave();
     EXPECT_TRUE(window_.session().isChanged());
+
+    window_.runCommand("save");
+    activate(window);
+    leave();
+    EXPECT_FALSE(window_.session().isChanged());
+    ASSERT_TRUE(window_.closeList());
+    EXPECT_TRUE(env_.questions.asked.empty());
 }
 
 TEST_F(EntryWindowTest, BoxesRefreshTheClipboardCommandsAndPopUpTheEditMenu) {
