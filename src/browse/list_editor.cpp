@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace lexibor::browse {
 namespace {
@@ -324,16 +325,36 @@ void ListEditor::popUpEditMenu(QWidget* source, const QPoint& position) {
 }
 
 bool ListEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick && watched == grid_->viewport() &&
-        frame_.commands().action("advanced")->isChecked()) {
-        grid_->dropDelayedEdit();
-        advanced();
+    if (watched == grid_->viewport() && opensEntryWindow(*event)) {
         return true;
     }
     if (app::refreshesClipboardCommands(*event)) {
         frame_.updateClipboardCommands();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A double-click with advanced ticked opens the entry window instead of editing the cell. The
+// release that ends it is kept from the grid too: the grid would take it for a click on the current
+// cell and edit that cell after the double-click time, bringing the grid back over the window.
+bool ListEditor::opensEntryWindow(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        releaseEndsDoubleClick_ = false;
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (!frame_.commands().action("advanced")->isChecked()) {
+            return false;
+        }
+        grid_->dropDelayedEdit();
+        releaseEndsDoubleClick_ = true;
+        advanced();
+        return true;
+    case QEvent::MouseButtonRelease:
+        return std::exchange(releaseEndsDoubleClick_, false);
+    default:
+        return false;
+    }
 }
 
 } // namespace lexibor::browse

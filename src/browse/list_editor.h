@@ -81,6 +81,7 @@ class ListEditor : public QWidget, public app::SaysRussian {
     void reportRefusal(const QString& reason);
     void watchCellEditor(QLineEdit* editor, int column);
     void popUpEditMenu(QWidget* source, const QPoint& position);
+    bool opensEntryWindow(const QEvent& event);
 
     app::Frame& frame_;
     WordTableModel* model_ = nullptr;
@@ -88,6 +89,7 @@ class ListEditor : public QWidget, public app::SaysRussian {
     WordClassPicker* picker_ = nullptr;
     QPersistentModelIndex pickerCell_;
     bool active_ = false;
+    bool releaseEndsDoubleClick_ = false;
     // The column the learner works in: kept when the words are re-read and the current index
     // is lost for a moment.
     int currentColumn_ = 0;

@@ -36,11 +36,15 @@ class ListEditorTest : public lexibor::testing::BrowseTest {
 
     // Double-clicks a cell; true when that began editing it in place. The click before makes
     // the row current, as the learner's is when they have just typed the word; the grid waits
-    // out the double-click time before it edits a current cell that was clicked.
+    // out the double-click time before it edits a current cell that was clicked. A double-click
+    // comes as the window system sends it: a click, then a press, the double-click and a release.
     bool doubleClickStartsEditing(int row, int column) {
         const QRect cellRect = grid().visualRect(model().index(row, column));
         QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cellRect.center());
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cellRect.center());
+        QTest::mousePress(grid().viewport(), Qt::LeftButton, {}, cellRect.center());
         QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, cellRect.center());
+        QTest::mouseRelease(grid().viewport(), Qt::LeftButton, {}, cellRect.center());
         QTest::qWait(QApplication::doubleClickInterval() + 100);
         QLineEdit* box = cellBox();
         if (box) {
