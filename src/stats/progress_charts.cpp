@@ -35,11 +35,24 @@ QChart* emptyChart(const QString& title) {
     return chart;
 }
 
+// A count axis from 0 with ticks on whole numbers only, so that no count is named twice: the step
+// is the smallest of 1, 2, 5, 10, 20, 50 ... that needs at most five gaps to pass `highest`.
 QValueAxis* countAxis(std::int64_t highest) {
+    const std::int64_t top = std::max<std::int64_t>(highest, 1);
+    std::int64_t step = 1;
+    for (std::int64_t decade = 1; (top + step - 1) / step > 5; decade *= 10) {
+        for (const std::int64_t multiple : {1, 2, 5}) {
+            step = multiple * decade;
+            if ((top + step - 1) / step <= 5) {
+                break;
+            }
+        }
+    }
+    const std::int64_t gaps = (top + step - 1) / step;
     auto* axis = new QValueAxis;
-    axis->setRange(0, static_cast<double>(std::max<std::int64_t>(highest, 1)));
+    axis->setRange(0, static_cast<double>(gaps * step));
+    axis->setTickCount(static_cast<int>(gaps) + 1);
     axis->setLabelFormat("%d");
-    axis->applyNiceNumbers();
     return axis;
 }
 

@@ -27,9 +27,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <set>
@@ -310,6 +312,24 @@ TEST(ScoreChart, TicksFallOnWholeDays) {
         const int gaps = days->tickCount() - 1;
         EXPECT_GE(gaps, 2) << firstAnswered;
         EXPECT_EQ(span % gaps, 0) << firstAnswered << ": " << span << " days, " << gaps << " gaps";
+    }
+}
+
+// However many reviews fall due on a day, the count axis ticks on whole numbers from 0 past the
+// highest count, so no count label shows twice.
+TEST(ForecastChart, CountsTickOnWholeNumbers) {
+    for (const std::int64_t highest : {0, 1, 2, 3, 5, 6, 7, 12, 101, 4321}) {
+        const std::unique_ptr<QChart> chart(forecastChart({{100, highest}, {101, 0}}));
+        const auto* counts = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+        ASSERT_NE(counts, nullptr);
+        const int gaps = counts->tickCount() - 1;
+        ASSERT_GE(gaps, 1) << highest;
+        const double step = (counts->max() - counts->min()) / gaps;
+        EXPECT_EQ(counts->min(), 0) << highest;
+        EXPECT_GE(counts->max(), static_cast<double>(highest)) << highest;
+        EXPECT_LE(gaps, 5) << highest;
+        EXPECT_GE(step, 1) << highest;
+        EXPECT_EQ(step, std::round(step)) << highest << ": " << counts->max() << " in " << gaps;
     }
 }
 
