@@ -206,6 +206,12 @@ void ListLifecycle::openList() {
 void ListLifecycle::openGivenList(const QString& path) {
     dialogTitle_ = loadTitle;
     fileName_ = path;
+    // A name that leads nowhere is told as such, not as a file that is no list.
+    if (!QFileInfo::exists(path)) {
+        window_.notices().show(
+            Notice{loadTitle, path + " does not exist.", NoticeIcon::Exclamation, "gone", 0});
+        return;
+    }
     if (!acceptChosenFile(loadTitle, path).isEmpty()) {
         listOpened(path, false);
     }

@@ -35,6 +35,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 namespace lexibor::app {
@@ -210,8 +211,17 @@ TEST_F(MainWindowTest, AFileThatIsNotAListIsRefusedWithANoticeAndLeftAlone) {
     EXPECT_TRUE(env_.settings.read("Register", "1").isEmpty());
 }
 
-// A list named on the command line goes the open command's way: the same checks and notices.
+// A list named on the command line goes the open command's way: the same checks and notices. A
+// name with no file behind it is told as missing, and nothing is made under it.
 TEST_F(MainWindowTest, AListNamedAtStartOpensAsTheOpenCommandOpensIt) {
+    const auto missing = env_.dir / "Lost.mdb";
+    window_.openListFile(q(missing));
+    EXPECT_FALSE(window_.session().isOpen());
+    ASSERT_TRUE(shownNotice());
+    EXPECT_EQ(shownNotice()->title, "Load a Vocabulary List");
+    EXPECT_EQ(shownNotice()->message, q(missing) + " does not exist.");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+
     const auto notAList = env_.dir / "notes.mdb";
     lexibor::testing::writeFile(notAList, "shopping: bread, milk");
     window_.openListFile(q(notAList));
