@@ -1,6 +1,7 @@
 #include "app/backup_picker.h"
 
 #include "app/busy_cursor.h"
+#include "help/manual.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -27,6 +28,7 @@ BackupPicker::BackupPicker(const QString& listName, std::vector<store::Backup> b
     : QDialog(parent), backups_(std::move(backups)), list_(new QTreeWidget(this)) {
     setObjectName("frmBackups");
     setWindowTitle("Restore Backup");
+    setProperty("helpContext", help::context::restoringBackup);
     setModal(true);
     auto* label = new QLabel("Backups of " + listName +
                                  ", newest first. The backup you choose "

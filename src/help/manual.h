@@ -16,6 +16,7 @@ namespace context {
 inline constexpr int buildingList = 140;
 inline constexpr int mergingLists = 210;
 inline constexpr int importingWords = 220;
+inline constexpr int restoringBackup = 230;
 inline constexpr int notAList = 250;
 inline constexpr int listEditor = 300;
 inline constexpr int findWord = 310;
@@ -23,6 +24,7 @@ inline constexpr int nounWindow = 400;
 inline constexpr int adjectiveWindow = 410;
 inline constexpr int prepositionWindow = 420;
 inline constexpr int verbWindow = 430;
+inline constexpr int checkingForms = 440;
 inline constexpr int quizSettings = 500;
 inline constexpr int typedQuiz = 510;
 inline constexpr int multipleChoiceQuiz = 520;

@@ -1,7 +1,10 @@
 // Checks that hold for every window of the program at once: each is opened on a real list.
 
+#include "app/backup_picker.h"
 #include "app/main_window.h"
 #include "browse/find_window.h"
+#include "entry/checking/check_forms_window.h"
+#include "entry/checking/form_dictionary.h"
 #include "entry/entry_windows.h"
 #include "help/context_help.h"
 #include "help/manual.h"
@@ -89,6 +92,15 @@ class EveryWindowTest : public ::testing::Test {
     MainWindow window_{env_.services};
 };
 
+// F1 in the window opens a topic of its own, not the contents page.
+void expectTopicOfItsOwn(const QWidget* window, const std::string& name) {
+    const int context = help::helpContextOf(window);
+    EXPECT_NE(context, 0) << name;
+    EXPECT_EQ(help::topicUrl(help::topicForContext(context)).fragment(),
+              help::topicForContext(context))
+        << name;
+}
+
 TEST_F(EveryWindowTest, EveryWindowHasATopicOfTheManual) {
     const std::vector<QWidget*> windows = openEveryWindow();
     std::string names;
@@ -98,12 +110,15 @@ TEST_F(EveryWindowTest, EveryWindowHasATopicOfTheManual) {
     ASSERT_EQ(windows.size(), 9u) << names;
     for (const QWidget* window : windows) {
         ASSERT_NE(window, nullptr);
-        const int context = help::helpContextOf(window);
-        EXPECT_NE(context, 0) << nameOf(window);
-        EXPECT_EQ(help::topicUrl(help::topicForContext(context)).fragment(),
-                  help::topicForContext(context))
-            << nameOf(window);
+        expectTopicOfItsOwn(window, nameOf(window));
     }
+    // The windows that List > Check Forms and File > Restore Backup open.
+    entry::FormDictionary dictionary("/nonexistent/ru_RU");
+    const entry::CheckFormsWindow checkForms(window_.session().list().database(), dictionary,
+                                             &window_);
+    expectTopicOfItsOwn(&checkForms, nameOf(&checkForms));
+    const BackupPicker backups("Words", {}, &window_);
+    expectTopicOfItsOwn(&backups, nameOf(&backups));
 }
 
 // The scope in which a key of this object works: the child window it sits in, a separate window

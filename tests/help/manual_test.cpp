@@ -58,11 +58,12 @@ TEST(Manual, ContentsPageLinksToEveryOtherPage) {
 }
 
 TEST(Manual, HelpContextNumbersOpenTheirTopic) {
-    for (const int number : {context::buildingList, context::mergingLists, context::notAList,
-                             context::listEditor, context::findWord, context::nounWindow,
-                             context::adjectiveWindow, context::prepositionWindow,
-                             context::verbWindow, context::quizSettings, context::typedQuiz,
-                             context::multipleChoiceQuiz, context::results, context::aboutWindow}) {
+    for (const int number :
+         {context::buildingList, context::mergingLists, context::notAList, context::listEditor,
+          context::findWord, context::nounWindow, context::adjectiveWindow,
+          context::prepositionWindow, context::verbWindow, context::checkingForms,
+          context::restoringBackup, context::quizSettings, context::typedQuiz,
+          context::multipleChoiceQuiz, context::results, context::aboutWindow}) {
         const QUrl url = topicUrl(topicForContext(number));
         EXPECT_EQ(url.fragment(), "topic" + QString::number(number));
         EXPECT_TRUE(anchorsOf(url.adjusted(QUrl::RemoveFragment)).contains(url.fragment()))

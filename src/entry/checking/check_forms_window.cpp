@@ -2,6 +2,7 @@
 
 #include "entry/check/stored_forms.h"
 #include "entry/checking/form_dictionary.h"
+#include "help/manual.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -27,6 +28,7 @@ CheckFormsWindow::CheckFormsWindow(const store::Database& database, FormDictiona
     : QDialog(parent), summary_(new QLabel(this)), table_(new QTableWidget(0, 4, this)) {
     setObjectName(QStringLiteral("frmCheckForms"));
     setWindowTitle(tr("Check Forms"));
+    setProperty("helpContext", help::context::checkingForms);
     summary_->setObjectName(QStringLiteral("lblSummary"));
     table_->setObjectName(QStringLiteral("grdForms"));
     table_->setHorizontalHeaderLabels({tr("Word"), tr("Column"), tr("Form"), tr("Suggestions")});
