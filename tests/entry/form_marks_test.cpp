@@ -2,6 +2,7 @@
 #include "entry/entry_fixture.h"
 
 #include <QMenu>
+#include <QTest>
 
 namespace lexibor::entry {
 namespace {
@@ -57,6 +58,10 @@ TEST_F(FormMarksTest, TheContextMenuOfADoubtfulBoxOffersTheSuggestions) {
     menu->close();
     EXPECT_EQ(oni->text(), QString::fromUtf8("скажут"));
     EXPECT_EQ(oni->toolTip(), "");
+    // The choice is an edit of the box like any typing: Ctrl+Z takes it back, and redo again.
+    QTest::keyClick(oni, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(oni->text(), QString::fromUtf8("сказают"));
+    oni->redo();
     leave();
     EXPECT_EQ(text("Verb", "Oni", id), "скажут") << "the chosen suggestion is stored";
 }

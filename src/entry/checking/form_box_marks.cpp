@@ -109,7 +109,11 @@ void FormBoxMarks::addSuggestions(QMenu& menu, QLineEdit* box) const {
     for (const QString& suggestion : suggestions) {
         auto* action = new QAction(suggestion, &menu);
         action->setObjectName(QStringLiteral("suggestion"));
-        connect(action, &QAction::triggered, box, [box, suggestion] { box->setText(suggestion); });
+        // Put in as typing is, so the box's Undo can take the choice back.
+        connect(action, &QAction::triggered, box, [box, suggestion] {
+            box->selectAll();
+            box->insert(suggestion);
+        });
         menu.insertAction(first, action);
     }
     if (first) {
