@@ -2,6 +2,8 @@
 
 #include "quiz/windows/stored_options.h"
 
+#include <QDir>
+
 namespace lexibor::app {
 
 ListSession::ListSession(const SettingsStore& settings, QObject* parent)
@@ -54,6 +56,10 @@ void ListSession::setChanged(bool changed) {
 
 quiz::QuizOptions ListSession::quizOptions() const {
     return quiz::readQuizOptions(settings_);
+}
+
+QString ListSession::pathBeside(const QString& name) const {
+    return QDir(QString::fromStdString(list_->path().parent_path().string())).filePath(name);
 }
 
 } // namespace lexibor::app

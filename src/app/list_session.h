@@ -36,6 +36,9 @@ class ListSession : public QObject {
     // The list's name as the title bar shows it ("Words" for …/Words.mdb); empty while none is
     // open.
     const QString& name() const { return name_; }
+    // A file named `name` in the open list's folder, where the file dialogs of files made from
+    // the list start; only while isOpen().
+    QString pathBeside(const QString& name) const;
 
     // Makes `list` the open list, with no changes yet.
     void open(std::unique_ptr<store::OpenList> list, const QString& name);

@@ -89,8 +89,8 @@ void reportSourceFault(Frame& frame, const QString& path, const exchange::Source
 
 bool importWords(Frame& frame) {
     ListSession& session = frame.session();
-    const QString path =
-        frame.services().files.chooseWordSource(&frame.widget(), importTitle, QString());
+    const QString path = frame.services().files.chooseWordSource(&frame.widget(), importTitle,
+                                                                 session.pathBeside(QString()));
     if (path.isEmpty()) {
         return false;
     }
@@ -132,8 +132,8 @@ bool importWords(Frame& frame) {
 
 void exportWords(Frame& frame) {
     ListSession& session = frame.session();
-    const QString path =
-        frame.services().files.chooseCsv(&frame.widget(), exportTitle, session.name() + ".csv");
+    const QString path = frame.services().files.chooseCsv(
+        &frame.widget(), exportTitle, session.pathBeside(session.name() + ".csv"));
     if (path.isEmpty()) {
         return;
     }

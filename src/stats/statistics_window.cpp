@@ -304,10 +304,11 @@ bool StatisticsWindow::saveChart(const QString& path) {
 }
 
 void StatisticsWindow::chooseChartFile() {
+    const app::ListSession& session = frame_.session();
     const QString path = frame_.services().files.chooseImage(
         this, "Save Chart As",
-        frame_.session().name() + " " + pages_->tabText(pages_->currentIndex()).remove('&') +
-            ".png");
+        session.pathBeside(session.name() + " " +
+                           pages_->tabText(pages_->currentIndex()).remove('&') + ".png"));
     if (path.isEmpty()) {
         return;
     }

@@ -104,6 +104,8 @@ TEST_F(WordExchangeTest, ImportsCsvAsPendingChangesTheEditorShows) {
     importFile(csv);
 
     EXPECT_EQ(env_.files.titles.back(), "Import Words");
+    EXPECT_EQ(env_.files.starts.back(), q(env_.dir.path()))
+        << "the dialog starts in the list's folder";
     EXPECT_THAT(words(), ElementsAre("кот|cat|Noun", "кошка|the cat's, female|Noun|GenSing=кошки",
                                      "О'Нил|O'Neill|Other"));
     EXPECT_TRUE(window_.session().isChanged());
@@ -240,6 +242,7 @@ TEST_F(WordExchangeTest, ExportWritesWhatTheToolWritesAndImportsBack) {
     env_.files.picks.push_back(q(exported));
     window_.runCommand("export");
     EXPECT_EQ(env_.files.titles.back(), "Export Words");
+    EXPECT_EQ(env_.files.starts.back(), q(env_.dir / "First.csv"));
     ASSERT_TRUE(window_.notices().current());
     EXPECT_EQ(window_.notices().current()->notice().message,
               "8 words of First exported to " + q(exported) + ".");

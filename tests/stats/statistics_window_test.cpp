@@ -231,6 +231,8 @@ TEST_F(StatisticsWindowTest, TheShownChartIsSavedAsPngOrSvg) {
     EXPECT_TRUE(text.contains("<svg"));
     EXPECT_TRUE(text.contains("Reviews due")); // the forecast's title is drawn as text
     EXPECT_EQ(env_.files.titles.back(), "Save Chart As");
+    EXPECT_EQ(env_.files.starts.back(),
+              QString::fromStdString((env_.dir / "history Memory.png").string()));
 }
 
 TEST_F(StatisticsWindowTest, FiguresFollowTheHistoryAndThePalette) {

@@ -68,28 +68,30 @@ class ScriptedQuestions : public app::Questions {
 
 class QueuedFiles : public app::FileChooser {
   public:
-    QString chooseExisting(QWidget*, const QString& title, const QString&) override {
-        return next(title);
+    QString chooseExisting(QWidget*, const QString& title, const QString& start) override {
+        return next(title, start);
     }
-    QString chooseNew(QWidget*, const QString& title, const QString&) override {
-        return next(title);
+    QString chooseNew(QWidget*, const QString& title, const QString& start) override {
+        return next(title, start);
     }
-    QString chooseImage(QWidget*, const QString& title, const QString&) override {
-        return next(title);
+    QString chooseImage(QWidget*, const QString& title, const QString& start) override {
+        return next(title, start);
     }
-    QString chooseWordSource(QWidget*, const QString& title, const QString&) override {
-        return next(title);
+    QString chooseWordSource(QWidget*, const QString& title, const QString& start) override {
+        return next(title, start);
     }
-    QString chooseCsv(QWidget*, const QString& title, const QString&) override {
-        return next(title);
+    QString chooseCsv(QWidget*, const QString& title, const QString& start) override {
+        return next(title, start);
     }
 
     std::deque<QString> picks; // next chosen paths; empty text cancels
     QStringList titles;        // every dialog title shown
+    QStringList starts;        // the name or folder each dialog started with
 
   private:
-    QString next(const QString& title) {
+    QString next(const QString& title, const QString& start) {
         titles << title;
+        starts << start;
         if (picks.empty()) {
             return {};
         }
