@@ -207,9 +207,7 @@ void ListLifecycle::openGivenList(const QString& path) {
     dialogTitle_ = loadTitle;
     fileName_ = path;
     // A name that leads nowhere is told as such, not as a file that is no list.
-    if (!QFileInfo::exists(path)) {
-        window_.notices().show(
-            Notice{loadTitle, path + " does not exist.", NoticeIcon::Exclamation, "gone", 0});
+    if (!isThere(path, path + " does not exist.")) {
         return;
     }
     if (!acceptChosenFile(loadTitle, path).isEmpty()) {
@@ -434,14 +432,20 @@ void ListLifecycle::merge() {
 void ListLifecycle::openRecentFile(int index) {
     const BusyCursor busy;
     fileName_ = recentList(window_.services().settings, index);
-    if (!QFileInfo::exists(fileName_)) {
-        window_.notices().show(Notice{loadTitle, fileName_ + " no longer exists.",
-                                      NoticeIcon::Exclamation, "gone", 0});
+    if (!isThere(fileName_, fileName_ + " no longer exists.")) {
         return;
     }
     if (verifyList(dialogTitle_, fileName_)) {
         listOpened(fileName_, false);
     }
+}
+
+bool ListLifecycle::isThere(const QString& path, const QString& whenGone) {
+    if (QFileInfo::exists(path)) {
+        return true;
+    }
+    window_.notices().show(Notice{loadTitle, whenGone, NoticeIcon::Exclamation, "gone", 0});
+    return false;
 }
 
 void ListLifecycle::refreshRecentFiles() {

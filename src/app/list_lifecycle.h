@@ -58,6 +58,8 @@ class ListLifecycle {
     // Whether the file is a list that is free to use; shows the refusal notice otherwise.
     // A list's check is kept for the open or merge that follows it.
     bool verifyList(const QString& title, const QString& path);
+    // Whether `path` is there; if not, a notice tells the learner `whenGone`.
+    bool isThere(const QString& path, const QString& whenGone);
     // The kept check of the file at `path`, or a fresh one; the kept check is used up either way.
     store::CheckedListFile takeCheck(const QString& path);
     // Makes the file the open list; false (with a message) when it cannot be opened.
