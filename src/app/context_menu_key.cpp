@@ -27,8 +27,12 @@ QPoint menuPosition(const QWidget& widget) {
 // A key press reaches the focus widget first, so the first widget that sees the key is the one
 // whose menu is asked for.
 bool ContextMenuKey::eventFilter(QObject* watched, QEvent* event) {
+    // Every event of the application passes here: the cheap test of its type comes first.
+    if (!isContextMenuKey(*event)) {
+        return QObject::eventFilter(watched, event);
+    }
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || !isContextMenuKey(*event)) {
+    if (!widget) {
         return QObject::eventFilter(watched, event);
     }
     const QPoint position = menuPosition(*widget);
